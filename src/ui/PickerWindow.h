@@ -1,0 +1,83 @@
+#pragma once
+
+#include "ZoomController.h"
+#include "pick/View.h"
+
+#include <QWidget>
+
+#include <array>
+
+class DesignCanvas;
+class FittingLabel;
+class HiddenNumberField;
+class LinkLabel;
+class PickController;
+class QPushButton;
+class QTimer;
+
+// The main window: the design's picture at a fixed size, three timers. It shows what the logic
+// sets and hands every event to the logic; it decides nothing itself. For a projector it draws
+// the whole picture larger, at a zoom or filling the screen.
+class PickerWindow final
+    : public QWidget
+    , public View
+    , private ZoomSurface
+{
+    Q_OBJECT
+
+public:
+    explicit PickerWindow(QWidget *parent = nullptr);
+
+    // Events reach the logic only once it is attached.
+    void attach(PickController &controller) { m_controller = &controller; }
+
+    void setBackgroundColour(Colour colour) override;
+    void setCaption(CaptionLabel label, const QString &caption) override;
+    void setNumberColour(Colour colour) override;
+    int numberLeft() const override;
+    void setNumberLeft(int twips) override;
+    QString chosenNumberText() const override;
+    void setChosenNumberText(const QString &text) override;
+    void setPickButtonVisible(bool visible) override;
+    void setPickButtonEnabled(bool enabled) override;
+    void setTimerEnabled(TimerId timer, bool enabled) override;
+
+    // Percent of the design's size, 100 to 400, capped to the largest that fits the screen.
+    void setZoom(int percent) { m_zoom.setZoom(percent); }
+    int zoom() const { return m_zoom.zoom(); }
+    // Full screen, the picture scaled to fill it; off again, the window at its zoom.
+    void setFullScreenView(bool on) { m_zoom.setFullScreen(on); }
+    bool isFullScreenView() const { return m_zoom.isFullScreen(); }
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+
+private:
+    QSize screenRoom() const override;
+    QMargins frameMargins() const override;
+    void showAtZoom(int percent) override;
+    void showFullScreen(bool on) override;
+    void keepOnScreen() override;
+
+    template<typename Label>
+    Label *addLabel(const char *name, QRect twips, Colour colour, Qt::Alignment alignment);
+    QTimer *timerFor(TimerId timer) const;
+    FittingLabel *labelFor(CaptionLabel label) const;
+    void fillScreen();
+
+    PickController *m_controller = nullptr;
+    ZoomController m_zoom{*this};
+    DesignCanvas *m_canvas = nullptr;
+    HiddenNumberField *m_chosenNumberField = nullptr;
+    QPushButton *m_pickButton = nullptr;
+    FittingLabel *m_nameLabel = nullptr;
+    LinkLabel *m_creditLabel = nullptr;
+    LinkLabel *m_webLink = nullptr;
+    FittingLabel *m_numberLabel = nullptr;
+    FittingLabel *m_headingLabel = nullptr;
+    std::array<QTimer *, allTimers.size()> m_timers{};
+};
