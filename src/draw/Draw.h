@@ -8,6 +8,6 @@
 // How many extra counting steps the next pick takes; a whole number.
 double drawSteps(Int16 classSize, UniformSource &source);
 
-// Works out the landing number of the pick, redraws drawnSteps through getRand until that
-// number is new, and records it in the history (wiping a full history first).
+// Works out where the count will land, redraws state.drawnSteps through getRand until that
+// number is new this round, and records it in the history (wiping a full history first).
 void redrawUntilNew(DrawState &state, const std::function<double()> &getRand);
