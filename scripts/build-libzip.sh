@@ -23,6 +23,7 @@ options=(
     -DENABLE_WINDOWS_CRYPTO=OFF
     -DBUILD_TOOLS=OFF -DBUILD_REGRESS=OFF -DBUILD_OSSFUZZ=OFF -DBUILD_EXAMPLES=OFF -DBUILD_DOC=OFF
 )
+c_flags=("${gcc14_c_errors[@]}")
 case $flavour in
 linux)
     options+=(-DBUILD_SHARED_LIBS=OFF -DCMAKE_POSITION_INDEPENDENT_CODE=ON)
@@ -30,9 +31,13 @@ linux)
 windows)
     toolchain=$root/cmake/mingw-w64-x86_64.cmake
     options+=(-DBUILD_SHARED_LIBS=ON -DCMAKE_TOOLCHAIN_FILE="$toolchain")
+    # libzip 1.7.3 keeps Windows' ANSI and UTF-16 file functions in one table typed with void
+    # pointers (lib/zip_source_file_win32_*.c); each is called with its own kind of string.
+    c_flags+=(-Wno-error=incompatible-pointer-types)
     compiler=x86_64-w64-mingw32-gcc-posix ;;
 *) echo "usage: $0 linux|windows" >&2; exit 2 ;;
 esac
+options+=(-DCMAKE_C_FLAGS="${c_flags[*]}")
 
 mkdir -p "$cache"
 # Two build folders configured at once would build into the same work folder.

@@ -22,8 +22,11 @@ options=(
     # direct2d stays on: without it the windows platform plugin of 6.4.2 fails to link.
 )
 # 6.4.2 and 6.8.2 both take the options above; a Qt that needs others gets them here by version.
+# Qt's bundled C libraries (zlib, PCRE2, libpng) need no exemption from the C errors. CMake takes
+# them from CFLAGS, which Qt's configure passes through whole.
+export CFLAGS="${gcc14_c_errors[*]}"
 key=$( {
-    printf '%s\n' "$qt_version" "${options[@]}"
+    printf '%s\n' "$qt_version" "${options[@]}" "$CFLAGS"
     cat "$toolchain"
     x86_64-w64-mingw32-g++-posix --version | head -n 1
 } | sha256sum | cut -c1-12)

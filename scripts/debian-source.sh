@@ -6,6 +6,12 @@
 as_root=() cache=${TOMBOLIX_CACHE:-/var/cache/tombolix}
 ((EUID == 0)) || as_root=(sudo) cache=${TOMBOLIX_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/tombolix}
 
+# The C faults that GCC 14 (Debian 13) turns into errors by default are errors on GCC 12 too, so a
+# dependency that only Debian 13 would refuse fails the test command on Debian 12 as well. Each
+# build adds its own exemptions after these, named where they are needed.
+gcc14_c_errors=(-Werror=incompatible-pointer-types -Werror=implicit-function-declaration
+    -Werror=int-conversion)
+
 # apt-get source needs a deb-src entry for this release; Debian's images ship only binary ones.
 need_deb_src()
 {
