@@ -1,5 +1,7 @@
 #include "TextLineReader.h"
 
+#include "PlatformFiles.h"
+
 #include "errors/RuntimeError.h"
 
 namespace {
@@ -12,7 +14,7 @@ constexpr qsizetype chunkBytes = 16 * 1024;
 
 TextLineReader::TextLineReader(const QString &path) : m_file(path)
 {
-    if (!m_file.open(QIODevice::ReadOnly))
+    if (!openPlainFile(m_file))
         throw RuntimeError(Failure::CannotOpen);
 
     while (m_pending.size() < prefixBytes && readMore()) {

@@ -1,6 +1,7 @@
 #include "Workbook.h"
 
 #include "Paths.h"
+#include "PlatformFiles.h"
 #include "SheetReading.h"
 
 #include <QFile>
@@ -55,7 +56,7 @@ bool isWorkbookRoster(const QString &path)
     if (!path.endsWith(u".xls", Qt::CaseInsensitive))
         return false;
     QFile file(localPath(path));
-    return file.open(QIODevice::ReadOnly) && file.read(8) == compoundFileSignature();
+    return openPlainFile(file) && file.read(8) == compoundFileSignature();
 }
 
 QList<RosterLine> readWorkbook(const QString &path, const QString &sheet)

@@ -1,13 +1,14 @@
 #include "ZipArchive.h"
 
+#include "PlatformFiles.h"
 #include "errors/RuntimeError.h"
 
 #include <zip.h>
 
 namespace {
 
-// libzip reads the file through these calls, so that Qt opens it: on Windows with the sharing
-// a file that another program holds open for writing needs.
+// libzip reads the file through these calls, so that it is opened as the other class files are:
+// on Windows with the sharing a file that another program holds open for writing needs.
 struct FileSource
 {
     QFile *file;
@@ -104,7 +105,7 @@ qint64 ZipMember::readData(char *data, qint64 maxSize)
 
 ZipArchive::ZipArchive(const QString &path) : m_file(path)
 {
-    if (!m_file.open(QIODevice::ReadOnly))
+    if (!openPlainFile(m_file))
         throw RuntimeError(Failure::CannotOpen);
     auto *source = new FileSource{&m_file, {}};
     zip_error_init(&source->error);

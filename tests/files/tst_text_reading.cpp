@@ -2,7 +2,6 @@
 
 #include "files/TextLineReader.h"
 
-#include <QFileInfo>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -16,7 +15,7 @@ private slots:
     void readsLinesInEachEncoding();
     void refusesOverlongLines_data();
     void refusesOverlongLines();
-    void refusesDeviceWithoutLineEnds();
+    void reportsFilesThatCannotBeOpened_data();
     void reportsFilesThatCannotBeOpened();
 
 private:
@@ -121,20 +120,22 @@ void TestTextReading::refusesOverlongLines()
     QCOMPARE(failureOf([&] { reader.readLine(); }), failure);
 }
 
-void TestTextReading::refusesDeviceWithoutLineEnds()
+void TestTextReading::reportsFilesThatCannotBeOpened_data()
 {
-    const QString zeros = u"/dev/zero"_s;
-    if (onWindows() || !QFileInfo::exists(zeros))
-        QSKIP("no /dev/zero here");
-    TextLineReader reader(zeros);
-    QCOMPARE(failureOf([&] { reader.readLine(); }), Failure::ReadPastEnd);
+    QTest::addColumn<QString>("path");
+    QTest::newRow("missing file") << m_dir.filePath(u"missing.txt"_s);
+    QTest::newRow("a folder") << m_dir.path();
+    QTest::newRow("a device without line ends") << (onWindows() ? u"NUL"_s : u"/dev/zero"_s);
+    // Opening a pipe waits for a writer: the window would freeze at the pick.
+    QTest::newRow("a pipe swapped in for the roster") << m_dir.filePath(u"pipe.txt"_s);
 }
 
 void TestTextReading::reportsFilesThatCannotBeOpened()
 {
-    QCOMPARE(failureOf([&] { TextLineReader(m_dir.filePath(u"missing.txt"_s)); }),
-             Failure::CannotOpen);
-    QCOMPARE(failureOf([&] { TextLineReader(m_dir.path()); }), Failure::CannotOpen);
+    QFETCH(QString, path);
+    if (path.endsWith(u"pipe.txt"_s) && !makePipe(path))
+        QSKIP("no named pipes in folders here");
+    QCOMPARE(failureOf([&] { TextLineReader reader(path); }), Failure::CannotOpen);
 }
 
 QTEST_GUILESS_MAIN(TestTextReading)

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QOperatingSystemVersion>
+#include <QProcess>
 #include <QString>
 #include <QStringEncoder>
 #include <QTemporaryDir>
@@ -15,6 +16,12 @@
 inline bool onWindows()
 {
     return QOperatingSystemVersion::currentType() == QOperatingSystemVersion::Windows;
+}
+
+// A named pipe at path, where the system has them in folders.
+inline bool makePipe(const QString &path)
+{
+    return !onWindows() && QProcess::execute(u"mkfifo"_qs, {path}) == 0;
 }
 
 // Writes bytes to a file name in dir and returns its path.
