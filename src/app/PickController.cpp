@@ -7,6 +7,7 @@
 #include "pick/ReportNames.h"
 #include "pick/Texts.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -101,19 +102,32 @@ void PickController::openRememberedTurns(const QString &settingsPath)
     case RememberedTurns::Opening::Ready:
         break;
     case RememberedTurns::Opening::AlreadyOpen:
-        reportError(u"此班級已在另一個視窗開啟！"_s);
+        reportError((m_turns->holderHost().isEmpty()
+                         ? u"此班級已在另一個視窗開啟！"_s
+                         : u"此班級已在另一台電腦 "_s + m_turns->holderHost() + u" 上開啟！"_s)
+                    + u"若並沒有，請刪除 "_s + m_turns->lockPath() + u" 再開啟此班級。"_s);
     case RememberedTurns::Opening::FolderNotWritable:
         reportError(u"無法寫入班級資料夾 "_s + m_turns->folder());
     case RememberedTurns::Opening::Unreadable:
         reportError(u"無法讀取輪次檔 "_s + m_turns->filePath() + u"！刪除此檔即可開始新的一輪。"_s);
+    case RememberedTurns::Opening::NoAccess:
+        reportError(u"沒有讀寫輪次檔 "_s + m_turns->filePath() + u" 的權限！請讓此檔可以讀寫。"_s);
+    case RememberedTurns::Opening::DanglingLink:
+        reportError(u"輪次檔 "_s + m_turns->filePath() + u" 是連結，但它指向的 "_s
+                    + QDir::toNativeSeparators(QFileInfo(m_turns->filePath()).symLinkTarget())
+                    + u" 不存在！"_s);
     }
 
     const SavedTurns &saved = m_turns->loaded();
     const qint16 classSize = m_state.classSize.value();
     RoundHistory &history = m_state.history;
+    // A number above the class is left out while the class is smaller (a student who left, or
+    // a typo in the class size), but stays in the file.
+    m_outsideClass = {};
     for (qint16 number : saved.turns) {
-        // A number above the class belongs to a student who has left it.
-        if (number <= classSize) {
+        if (number > classSize) {
+            m_outsideClass.turns.append(number);
+        } else {
             history.numbers[history.count] = number;
             history.count += 1;
         }
@@ -122,7 +136,9 @@ void PickController::openRememberedTurns(const QString &settingsPath)
     if (saved.absentDate != m_today())
         return;
     for (qint16 number : saved.absent) {
-        if (number <= classSize)
+        if (number > classSize)
+            m_outsideClass.absent.append(number);
+        else
             m_state.absent.insert(number);
     }
     // A class made smaller may leave nobody present; then nobody is absent.
@@ -136,11 +152,17 @@ void PickController::saveTurns()
     if (!m_turns)
         return;
     SavedTurns saved;
-    for (qint16 i = 0; i < m_state.history.count.value(); ++i)
+    saved.turns = m_outsideClass.turns;
+    // A turn counts once the class has seen the name.
+    const qint16 shown = m_state.history.count.value() - (m_pick.turnUnshown() ? 1 : 0);
+    for (qint16 i = 0; i < shown; ++i)
         saved.turns.append(m_state.history.numbers[i].value());
-    if (!m_state.absent.isEmpty()) {
+    // The numbers outside the class are the oldest; the file holds one round at most.
+    if (saved.turns.size() > maxTurnsInRound)
+        saved.turns.remove(0, saved.turns.size() - maxTurnsInRound);
+    saved.absent = m_state.absent.values() + m_outsideClass.absent;
+    if (!saved.absent.isEmpty()) {
         saved.absentDate = m_absentDate;
-        saved.absent = m_state.absent.values();
         std::sort(saved.absent.begin(), saved.absent.end());
     }
     if (!m_turns->save(saved, namesOrNone(m_state)))
@@ -232,7 +254,8 @@ std::optional<AbsentToggle> PickController::toggleAbsent(int number)
 void PickController::startNewRound()
 {
     dispatch(reportName(Procedure::NewRoundClick), [this] {
-        ::startNewRound(m_state, m_pick.counting());
+        ::startNewRound(m_state, m_pick.turnUnshown());
+        m_outsideClass.turns.clear();
         saveTurns();
     });
 }

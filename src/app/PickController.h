@@ -78,4 +78,6 @@ private:
     std::unique_ptr<RememberedTurns> m_turns;
     std::function<QDate()> m_today = [] { return QDate::currentDate(); };
     QDate m_absentDate;
+    // Kept turns and absent marks of numbers above the class, written back with its own.
+    SavedTurns m_outsideClass;
 };

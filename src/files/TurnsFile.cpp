@@ -14,8 +14,6 @@ namespace {
 
 const QString firstLine = u"Tombolix turns: the numbers picked in this round, oldest first. "
                           u"Delete this file to start a new round."_s;
-// A round holds at most this many turns before it starts over.
-constexpr qsizetype maxTurns = 99;
 
 // A class number as the file writes it: 1 to the largest class size, no sign, no blanks inside.
 std::optional<qint16> classNumber(QStringView text)
@@ -105,7 +103,7 @@ std::optional<SavedTurns> parseTurns(QByteArrayView bytes)
         // The name after the tab is for the reader; the number alone counts.
         const qsizetype tab = line.indexOf(u'\t');
         const std::optional<qint16> number = classNumber(tab < 0 ? line : line.first(tab));
-        if (!number || seen.contains(*number) || saved.turns.size() == maxTurns)
+        if (!number || seen.contains(*number) || saved.turns.size() == maxTurnsInRound)
             return std::nullopt;
         seen.insert(*number);
         saved.turns.append(*number);

@@ -24,6 +24,9 @@ struct SavedTurns
     QList<qint16> absent; // ascending
 };
 
+// A round holds at most this many turns before it starts over.
+inline constexpr qsizetype maxTurnsInRound = 99;
+
 // A larger file is not a turns file; it is refused rather than read into memory.
 inline constexpr qsizetype maxTurnsFileBytes = 64 * 1024;
 

@@ -28,9 +28,7 @@ void PickSequence::start()
     // them.
     m_state.drawnSteps = toInt16(drawSteps());
     redrawUntilNew(m_state, [this] { return drawSteps(); });
-    m_counting = true;
-    if (m_turnsChanged)
-        m_turnsChanged();
+    m_turnUnshown = true;
     m_state.stepCount = 0;
     m_view.setCaption(CaptionLabel::Name, QString());
     m_view.setNumberColour(Colours::countingGrey);
@@ -63,6 +61,7 @@ void PickSequence::countToRandomStep()
             m_state.stepCount += 1;
         } else {
             land();
+            recordLanding();
         }
     });
 }
@@ -90,8 +89,7 @@ void PickSequence::countToChosenNumber()
         // The chosen number does not use up a turn: the draw's entry for this pick is undone.
         m_state.history.count -= 1;
         m_state.history.numbers[m_state.history.count] = 0;
-        if (m_turnsChanged)
-            m_turnsChanged();
+        m_turnUnshown = false;
     });
 }
 
@@ -106,12 +104,32 @@ void PickSequence::showNextNumber()
 
 void PickSequence::land()
 {
-    m_counting = false;
     m_state.stepCount = 0;
     m_view.setTimerEnabled(TimerId::Count, false);
     m_view.setNumberColour(Colours::resultRed);
     m_view.setTimerEnabled(TimerId::Flash, true);
     m_view.setTimerEnabled(TimerId::Slide, true);
+}
+
+// Digits cleared during the count hand it back to the drawn steps, which may run out anywhere: the
+// turn goes to the number the count stopped on, not the one drawn.
+void PickSequence::recordLanding()
+{
+    RoundHistory &history = m_state.history;
+    const Int16 last = history.count - 1;
+    const qint32 landed = m_state.currentNumber.value();
+    if (history.numbers[last] == landed)
+        return;
+    for (qint16 i = 0; i < last.value(); ++i) {
+        if (history.numbers[i] == landed) {
+            // Already had a turn this round: the pick takes none, as a chosen number does.
+            history.numbers[last] = 0;
+            history.count = last;
+            m_turnUnshown = false;
+            return;
+        }
+    }
+    history.numbers[last] = toInt16(landed);
 }
 
 void PickSequence::flashTick()
@@ -135,6 +153,9 @@ void PickSequence::slideTick()
         m_view.setCaption(CaptionLabel::Heading, Texts::luckyStudent());
         m_view.setCaption(CaptionLabel::Name, studentName());
         m_view.setTimerEnabled(TimerId::Slide, false);
+        m_turnUnshown = false;
+        if (m_turnsChanged)
+            m_turnsChanged();
     } else {
         m_view.setNumberLeft(left - slideStep);
     }

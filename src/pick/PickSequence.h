@@ -17,13 +17,14 @@ class PickSequence
 public:
     PickSequence(PickState &state, View &view, UniformSource &source, ErrorReporter &reporter);
 
-    // Called whenever a pick changes the round's turns, so they can be kept at once.
+    // Called when a pick's turn is settled, on the reveal of the name, so it can be kept at once.
     void setTurnsChanged(std::function<void()> turnsChanged)
     {
         m_turnsChanged = std::move(turnsChanged);
     }
-    // From the button press until the count stops.
-    bool counting() const { return m_counting; }
+    // The history's last entry is the turn of a pick whose name is not on show yet: a student
+    // has their turn when the class sees them.
+    bool turnUnshown() const { return m_turnUnshown; }
 
     void start();
     // One tick of each timer.
@@ -36,6 +37,7 @@ private:
     void countToChosenNumber();
     void showNextNumber();
     void land();
+    void recordLanding();
     double drawSteps();
     QString studentName();
 
@@ -44,5 +46,5 @@ private:
     UniformSource &m_source;
     ErrorReporter &m_reporter;
     std::function<void()> m_turnsChanged;
-    bool m_counting = false;
+    bool m_turnUnshown = false;
 };

@@ -1,79 +1,12 @@
-// Turns kept in the class folder between runs: the round goes on after a restart, damaged or
-// unwritable files stop the start, and two windows never share a class.
-#include "ClassFolder.h"
+// Turns kept in the class folder between runs: the round goes on after a restart, a turn is the
+// student shown, and nothing is written for a class that does not ask.
 #include "Listing.h"
-#include "Rig.h"
-#include "SeededSource.h"
+#include "RememberedClass.h"
 
-#include "files/TurnsFile.h"
-
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QSet>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-using SeededRig = Rig<SeededSource>;
-
-const QByteArray header = "Tombolix turns: the numbers picked in this round, oldest first. "
-                          "Delete this file to start a new round.\r\n";
-const QDate monday(2026, 3, 9);
-
-// A class of 40 whose rand.ini asks for its turns to be kept (or says remember as given).
-struct RememberedClass
-{
-    explicit RememberedClass(const QByteArray &remember = "Remember=1\r\n", int size = 40)
-        : folder(size)
-    {
-        folder.writeSettings("File=" + folder.rosterPath().toUtf8()
-                             + "\r\nMaxClassNo=" + QByteArray::number(size) + "\r\n" + remember);
-    }
-    QString dir() const { return QFileInfo(folder.settingsPath()).absolutePath(); }
-    QString turnsPath() const { return QDir(dir()).filePath(turnsFileName()); }
-    QByteArray turnsBytes() const
-    {
-        QFile file(turnsPath());
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("-");
-    }
-    void writeTurns(const QByteArray &bytes) const
-    {
-        QFile file(turnsPath());
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-            qFatal("cannot write the turns file");
-    }
-    QStringList files() const { return QDir(dir()).entryList(QDir::Files | QDir::Hidden); }
-
-    ClassFolder folder;
-};
-
-template<typename R>
-void start(R &rig, const RememberedClass &cls, QDate today = monday)
-{
-    rig.controller.setToday([today] { return today; });
-    rig.controller.initialize();
-    rig.controller.load(cls.folder.settingsPath());
-}
-
-template<typename R>
-void pick(R &rig)
-{
-    rig.controller.pickButtonClicked();
-    rig.clock.runUntil([&] { return rig.view.pickButtonVisible || rig.controller.ended(); });
-}
-
-QList<int> savedTurns(const RememberedClass &cls)
-{
-    const std::optional<SavedTurns> saved = parseTurns(cls.turnsBytes());
-    if (!saved)
-        return {-1};
-    return QList<int>(saved->turns.begin(), saved->turns.end());
-}
-
-} // namespace
 
 class TestRememberedTurns : public QObject
 {
@@ -81,19 +14,14 @@ class TestRememberedTurns : public QObject
 
 private slots:
     void roundGoesOnAfterARestart();
-    void savedAsSoonAsThePickIsRecorded();
+    void turnIsTheStudentShown_data();
+    void turnIsTheStudentShown();
     void withoutRememberNothingIsWritten_data();
     void withoutRememberNothingIsWritten();
-    void damagedFileStopsTheStartUntouched_data();
-    void damagedFileStopsTheStartUntouched();
-    void smallerClassDropsLeavers();
+    void smallerClassKeepsTheOthersTurns();
     void designatedPickLeavesTheSavedTurns();
     void absentMarksKeptForTheirDay();
     void newRoundClearsTheSavedTurns();
-    void secondWindowOnTheClassRefused();
-    void crashedRunsLockTakenOver();
-    void unwritableFolderStopsTheStart();
-    void failedSaveEndsThePick();
 };
 
 // Five picks, a restart, then the rest of the class: everyone once before anyone twice.
@@ -124,16 +52,44 @@ void TestRememberedTurns::roundGoesOnAfterARestart()
     QCOMPARE(savedTurns(cls).size(), 40);
 }
 
-// The window closed (or the power gone) during the count loses nothing: the turn is on disk.
-void TestRememberedTurns::savedAsSoonAsThePickIsRecorded()
+void TestRememberedTurns::turnIsTheStudentShown_data()
 {
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<int>("stopAfterTicks"); // then the window closes, or the digits are cleared
+    QTest::addColumn<bool>("clearDigits");
+    QTest::newRow("window closed during the count: no turn") << QString() << 3 << false;
+    QTest::newRow("window closed in the flash before the name: no turn") << QString() << 0 << false;
+    QTest::newRow("digits cleared during the count: the number shown is the turn")
+        << u"99"_s << 3 << true;
+}
+
+// A student has had a turn when the class has seen the name, and it is the student shown.
+void TestRememberedTurns::turnIsTheStudentShown()
+{
+    QFETCH(QString, chosen);
+    QFETCH(int, stopAfterTicks);
+    QFETCH(bool, clearDigits);
     RememberedClass cls;
     SeededRig rig;
     start(rig, cls);
+    pick(rig);
+    const QList<int> before = savedTurns(cls);
+    rig.view.chosenNumber = chosen;
+    rig.clock.clearLog();
     rig.controller.pickButtonClicked();
-    QVERIFY(!rig.view.pickButtonVisible);
-    QCOMPARE(savedTurns(cls), historyOf(rig.controller.state()));
-    QCOMPARE(savedTurns(cls).size(), 1);
+    if (stopAfterTicks > 0)
+        rig.clock.runUntil([&] { return rig.clock.ticksOf(TimerId::Count) == stopAfterTicks; });
+    else
+        rig.clock.runUntil([&] { return rig.clock.isEnabled(TimerId::Flash); });
+    QCOMPARE(savedTurns(cls), before);
+    if (!clearDigits)
+        return;
+    rig.view.chosenNumber.clear();
+    rig.clock.runUntil([&] { return rig.view.pickButtonVisible; });
+    const int shown = rig.controller.state().currentNumber.value();
+    QCOMPARE(rig.view.numberCaption, QString::number(shown));
+    QCOMPARE(savedTurns(cls), before + QList<int>{shown});
+    QCOMPARE(historyOf(rig.controller.state()), savedTurns(cls));
 }
 
 void TestRememberedTurns::withoutRememberNothingIsWritten_data()
@@ -160,44 +116,20 @@ void TestRememberedTurns::withoutRememberNothingIsWritten()
     QCOMPARE(cls.files(), before);
 }
 
-void TestRememberedTurns::damagedFileStopsTheStartUntouched_data()
+// MaxClassNo lowered, for a student who left or by a typo: the numbers above the class are left
+// out of the round, but a pick does not erase them.
+void TestRememberedTurns::smallerClassKeepsTheOthersTurns()
 {
-    QTest::addColumn<QByteArray>("bytes");
-    QTest::newRow("roster saved over it") << QByteArray("1\t王小明\r\n2\t李美玲\r\n");
-    QTest::newRow("a number twice") << header + "3\r\n3\r\n";
-    QTest::newRow("a word among the numbers") << header + "3\r\nseven\r\n";
-    QTest::newRow("empty file") << QByteArray();
-}
-
-void TestRememberedTurns::damagedFileStopsTheStartUntouched()
-{
-    QFETCH(QByteArray, bytes);
-    RememberedClass cls;
-    cls.writeTurns(bytes);
-    {
-        SeededRig rig;
-        start(rig, cls);
-        QVERIFY(rig.controller.ended());
-        QCOMPARE(rig.dialog.texts,
-                 QStringList{errorDialogText(u"無法讀取輪次檔 "_s
-                                             + QDir::toNativeSeparators(cls.turnsPath())
-                                             + u"！刪除此檔即可開始新的一輪。"_s)});
-        QCOMPARE(rig.dialog.lastStatus, 1);
-    }
-    QCOMPARE(cls.turnsBytes(), bytes);
-    QVERIFY(!cls.files().contains(u"turns.lock"_s));
-}
-
-// A student who left: MaxClassNo lowered, their number dropped without a word.
-void TestRememberedTurns::smallerClassDropsLeavers()
-{
-    RememberedClass cls;
-    cls.writeTurns(header + "Absent on 2026-03-09: 7 41\r\n3\r\n45\r\n12\r\n40\r\n");
+    RememberedClass cls("Remember=1\r\n", 4);
+    cls.writeTurns(header + "Absent on 2026-03-09: 2 41\r\n3\r\n25\r\n37\r\n");
     SeededRig rig;
     start(rig, cls);
     QVERIFY(!rig.controller.ended());
-    QCOMPARE(historyOf(rig.controller.state()), (QList<int>{3, 12, 40}));
-    QCOMPARE(rig.controller.state().absent, QSet<qint16>{7});
+    QCOMPARE(historyOf(rig.controller.state()), QList<int>{3});
+    QCOMPARE(rig.controller.state().absent, QSet<qint16>{2});
+    pick(rig);
+    QCOMPARE(savedTurns(cls), (QList<int>{25, 37, 3, rig.controller.state().currentNumber.value()}));
+    QVERIFY(cls.turnsBytes().contains("Absent on 2026-03-09: 2 41\r\n"));
 }
 
 void TestRememberedTurns::designatedPickLeavesTheSavedTurns()
@@ -247,75 +179,9 @@ void TestRememberedTurns::newRoundClearsTheSavedTurns()
     QCOMPARE(savedTurns(cls), QList<int>{});
 }
 
-void TestRememberedTurns::secondWindowOnTheClassRefused()
-{
-    RememberedClass cls;
-    SeededRig first;
-    start(first, cls);
-    {
-        SeededRig second;
-        start(second, cls);
-        QVERIFY(second.controller.ended());
-        QCOMPARE(second.dialog.texts, QStringList{errorDialogText(u"此班級已在另一個視窗開啟！"_s)});
-    }
-    // The refused start took nothing from the first window, which goes on keeping its turns.
-    pick(first);
-    QVERIFY(!first.controller.ended());
-    QCOMPARE(savedTurns(cls), historyOf(first.controller.state()));
-}
-
-void TestRememberedTurns::crashedRunsLockTakenOver()
-{
-    RememberedClass cls;
-    QFile lock(QDir(cls.dir()).filePath(u"turns.lock"_s));
-    QVERIFY(lock.open(QIODevice::WriteOnly));
-    // The lock of a program that is no longer running on this machine.
-    lock.write("2147483646\ntombolix\n\n");
-    lock.close();
-    SeededRig rig;
-    start(rig, cls);
-    QVERIFY(!rig.controller.ended());
-    QCOMPARE(rig.dialog.texts, QStringList());
-}
-
-void TestRememberedTurns::unwritableFolderStopsTheStart()
-{
-    RememberedClass cls;
-    QFile::Permissions readOnly = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadUser
-        | QFile::ExeUser;
-    QVERIFY(QFile::setPermissions(cls.dir(), readOnly));
-    QFile probe(QDir(cls.dir()).filePath(u"probe"_s));
-    if (probe.open(QIODevice::WriteOnly)) {
-        probe.remove();
-        QFile::setPermissions(cls.dir(), readOnly | QFile::WriteOwner | QFile::WriteUser);
-        QSKIP("this user writes into read-only folders");
-    }
-    SeededRig rig;
-    start(rig, cls);
-    QFile::setPermissions(cls.dir(), readOnly | QFile::WriteOwner | QFile::WriteUser);
-    QVERIFY(rig.controller.ended());
-    QCOMPARE(rig.dialog.texts,
-             QStringList{
-                 errorDialogText(u"無法寫入班級資料夾 "_s + QDir::toNativeSeparators(cls.dir()))});
-}
-
+// The round in a file that is there but cannot be read is intact: the advice to delete the file
+// is not for it.
 // Something in the way of the file once the lesson has begun: the pick is a run-time failure.
-void TestRememberedTurns::failedSaveEndsThePick()
-{
-    RememberedClass cls;
-    SeededRig rig;
-    start(rig, cls);
-    pick(rig);
-    QVERIFY(QFile::remove(cls.turnsPath()));
-    QVERIFY(QDir(cls.dir()).mkdir(turnsFileName()));
-    pick(rig);
-    QVERIFY(rig.controller.ended());
-    QCOMPARE(rig.dialog.texts,
-             QStringList{errorDialogText(u"無法儲存輪次檔 "_s
-                                         + QDir::toNativeSeparators(cls.turnsPath()))});
-    QCOMPARE(rig.dialog.lastStatus, 1);
-    QVERIFY(!rig.clock.anyEnabled());
-}
 
 QTEST_GUILESS_MAIN(TestRememberedTurns)
 #include "tst_remembered_turns.moc"

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "ClassFolder.h"
+#include "Rig.h"
+#include "SeededSource.h"
+
+#include "files/TurnsFile.h"
+
+#include <QByteArray>
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QList>
+
+// A class folder that keeps its turns, and the runs of the program on it.
+
+using SeededRig = Rig<SeededSource>;
+
+inline const QByteArray header = "Tombolix turns: the numbers picked in this round, oldest first. "
+                                 "Delete this file to start a new round.\r\n";
+inline const QDate monday(2026, 3, 9);
+
+// A class of 40 whose rand.ini asks for its turns to be kept (or says remember as given).
+struct RememberedClass
+{
+    explicit RememberedClass(const QByteArray &remember = "Remember=1\r\n", int size = 40)
+        : folder(size)
+    {
+        folder.writeSettings("File=" + folder.rosterPath().toUtf8()
+                             + "\r\nMaxClassNo=" + QByteArray::number(size) + "\r\n" + remember);
+    }
+    QString dir() const { return QFileInfo(folder.settingsPath()).absolutePath(); }
+    QString turnsPath() const { return QDir(dir()).filePath(turnsFileName()); }
+    QByteArray turnsBytes() const
+    {
+        QFile file(turnsPath());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("-");
+    }
+    void writeTurns(const QByteArray &bytes) const
+    {
+        QFile file(turnsPath());
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            qFatal("cannot write the turns file");
+    }
+    QStringList files() const { return QDir(dir()).entryList(QDir::Files | QDir::Hidden); }
+
+    ClassFolder folder;
+};
+
+template<typename R>
+inline void start(R &rig, const RememberedClass &cls, QDate today = monday)
+{
+    rig.controller.setToday([today] { return today; });
+    rig.controller.initialize();
+    rig.controller.load(cls.folder.settingsPath());
+}
+
+template<typename R>
+inline void pick(R &rig)
+{
+    rig.controller.pickButtonClicked();
+    rig.clock.runUntil([&] { return rig.view.pickButtonVisible || rig.controller.ended(); });
+}
+
+inline QList<int> savedTurns(const RememberedClass &cls)
+{
+    const std::optional<SavedTurns> saved = parseTurns(cls.turnsBytes());
+    if (!saved)
+        return {-1};
+    return QList<int>(saved->turns.begin(), saved->turns.end());
+}
