@@ -2,6 +2,8 @@
 //   blanks-bomb.xlsx  the sheet's part inflates to over 200 MB, nearly all blanks between rows
 //   name-bomb.xlsx    the same blanks inside one name
 //   rows-40000.xlsx   40,000 numbered rows, more than a sheet may give
+//   deep-closed.xlsx  elements nested 4.79 million deep and closed again, after the student
+//   deep-open.xlsx    elements nested 10.6 million deep and never closed
 // Each deflates to well under a megabyte, as a file sent to a teacher could.
 //
 //   bench_bad_workbooks FOLDER
@@ -106,6 +108,20 @@ bool writeBomb(const std::string &path, const std::string &marker)
     return writeWorkbook(path, sheet);
 }
 
+// A sheet of one student and then levels of nesting, closed or left open; the closed ones fit
+// just under the most a part may inflate to.
+bool writeNested(const std::string &path, std::size_t levels, bool closed)
+{
+    std::string sheet = sheetStart() + row(1, "王小明");
+    for (std::size_t i = 0; i < levels; ++i)
+        sheet += "<a>";
+    for (std::size_t i = 0; closed && i < levels; ++i)
+        sheet += "</a>";
+    if (closed)
+        sheet += sheetEnd;
+    return writeWorkbook(path, sheet);
+}
+
 bool writeRows(const std::string &path, int count)
 {
     std::string sheet = sheetStart();
@@ -126,7 +142,9 @@ int main(int argc, char **argv)
     const std::string folder = std::string(argv[1]) + "/";
     if (!writeBomb(folder + "blanks-bomb.xlsx", sheetEnd)
         || !writeBomb(folder + "name-bomb.xlsx", "</t>")
-        || !writeRows(folder + "rows-40000.xlsx", 40000))
+        || !writeRows(folder + "rows-40000.xlsx", 40000)
+        || !writeNested(folder + "deep-closed.xlsx", 4'790'000, true)
+        || !writeNested(folder + "deep-open.xlsx", 10'600'000, false))
         return 1;
     return 0;
 }

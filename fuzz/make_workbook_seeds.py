@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 # Writes the small seeds of fuzz/corpus/workbook: an .xlsx and an .ods of a few parts each, stored
-# rather than deflated so that the fuzzer's mutations land in the XML itself; beside them the
-# workbooks LibreOffice wrote for the tests, and one cut in half.
+# rather than deflated so that the fuzzer's mutations land in the XML itself, one of them with a
+# sheet nested deeper than the reader takes; beside them the workbooks LibreOffice wrote for the
+# tests, and one cut in half.
 #   /usr/bin/python3 fuzz/make_workbook_seeds.py
 import os
 import shutil
@@ -81,6 +82,8 @@ def write(name, parts):
 os.makedirs(OUT, exist_ok=True)
 write("tiny.xlsx", XLSX)
 write("tiny.ods", ODS)
+write("deep.xlsx", dict(XLSX, **{"xl/worksheets/sheet1.xml": '<worksheet xmlns="%s"><sheetData>'
+                                 '%s%s</sheetData></worksheet>' % (MAIN, "<a>" * 300, "</a>" * 300)}))
 fixtures = os.path.join(ROOT, "tests", "files", "workbooks")
 for name in ["class.xlsx", "class.ods", "encrypted.xlsx", "encrypted.ods", "old.xlsx"]:
     shutil.copyfile(os.path.join(fixtures, name), os.path.join(OUT, name))

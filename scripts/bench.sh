@@ -101,12 +101,13 @@ for name in "${programs[@]}"; do
 done
 
 say "Start-up on bad workbooks: peak memory up to the error dialog, 3 runs each"
-# Each is a class folder of its own; the bombs and the long sheet are made here, being large.
+# Each is a class folder of its own; the bombs, the long sheet and the deep ones are made here,
+# being large.
 timeout 120 "$build/bench/bench_bad_workbooks" "$work"
 book=$workbook_dir/class.xlsx
 head -c "$(($(stat -c %s "$book") / 2))" "$book" >"$work/truncated.xlsx"
 bad=(encrypted.xlsx encrypted.ods old.xlsx truncated.xlsx blanks-bomb.xlsx name-bomb.xlsx
-    rows-40000.xlsx no-such-sheet)
+    rows-40000.xlsx deep-closed.xlsx deep-open.xlsx no-such-sheet)
 for name in "${bad[@]}"; do
     file=$work/$name extra=''
     case $name in

@@ -28,7 +28,7 @@ bool isEncrypted(const ZipArchive &archive)
         QStringLiteral("META-INF/manifest.xml"));
     if (!manifest)
         return false;
-    QXmlStreamReader xml(manifest.get());
+    PartXmlReader xml(manifest.get());
     bool encrypted = false;
     while (!encrypted && !xml.atEnd()) {
         encrypted = xml.readNext() == QXmlStreamReader::StartElement
@@ -39,7 +39,7 @@ bool isEncrypted(const ZipArchive &archive)
     return encrypted;
 }
 
-qint64 repeatCount(const QXmlStreamReader &xml, QLatin1String ns, QLatin1String attribute)
+qint64 repeatCount(const PartXmlReader &xml, QLatin1String ns, QLatin1String attribute)
 {
     bool ok = false;
     const qint64 count = xml.attributes().value(ns, attribute).toLongLong(&ok);
@@ -47,7 +47,7 @@ qint64 repeatCount(const QXmlStreamReader &xml, QLatin1String ns, QLatin1String 
 }
 
 // The text of one paragraph, with its spaces, tabs and line breaks; notes are not shown.
-void appendParagraph(QXmlStreamReader &xml, QString &text)
+void appendParagraph(PartXmlReader &xml, QString &text)
 {
     const auto takeChild = [&] {
         if (xml.name() == u"s") {
@@ -67,7 +67,7 @@ void appendParagraph(QXmlStreamReader &xml, QString &text)
     readThrough(xml, takeChild, takeText);
 }
 
-Cell readCell(QXmlStreamReader &xml)
+Cell readCell(PartXmlReader &xml)
 {
     Cell cell;
     const QXmlStreamAttributes attributes = xml.attributes();
@@ -88,7 +88,7 @@ Cell readCell(QXmlStreamReader &xml)
 }
 
 // Reads one row, the current element, and appends it as often as it repeats.
-void readRow(QXmlStreamReader &xml, QList<RosterLine> &lines, qsizetype &filledRows)
+void readRow(PartXmlReader &xml, QList<RosterLine> &lines, qsizetype &filledRows)
 {
     const qint64 repeats = repeatCount(xml, tableNamespace, QLatin1String("number-rows-repeated"));
     Cell a;
@@ -119,7 +119,7 @@ void readRow(QXmlStreamReader &xml, QList<RosterLine> &lines, qsizetype &filledR
     }
 }
 
-QList<RosterLine> readTable(QXmlStreamReader &xml)
+QList<RosterLine> readTable(PartXmlReader &xml)
 {
     QList<RosterLine> lines;
     qsizetype filledRows = 0;
@@ -153,7 +153,7 @@ QList<RosterLine> readOdsSheet(const ZipArchive &archive, const QString &sheet)
     const std::unique_ptr<ZipMember> content = archive.open(QStringLiteral("content.xml"));
     if (!content)
         throw WorkbookFaultFound{WorkbookFault::Damaged};
-    QXmlStreamReader xml(content.get());
+    PartXmlReader xml(content.get());
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != u"table")
             continue;

@@ -93,7 +93,39 @@ void appendCellText(QString &cellText, QStringView more)
     cellText += more.left(qMax<qsizetype>(0, maxCellChars - cellText.size()));
 }
 
-void appendElementText(QXmlStreamReader &xml, QString &cellText)
+QXmlStreamReader::TokenType PartXmlReader::readNext()
+{
+    const TokenType token = QXmlStreamReader::readNext();
+    if (token == EndElement) {
+        --m_depth;
+    } else if (token == StartElement && ++m_depth > WorkbookLimits::maxDepth) {
+        // Every loop ends at the error, and checkParsed reports the part as damaged.
+        raiseError(QStringLiteral("elements nested too deep"));
+        return Invalid;
+    }
+    return token;
+}
+
+bool PartXmlReader::readNextStartElement()
+{
+    while (readNext() != Invalid) {
+        if (isEndElement() || isEndDocument())
+            return false;
+        if (isStartElement())
+            return true;
+    }
+    return false;
+}
+
+void PartXmlReader::skipCurrentElement()
+{
+    // The current element ends where the depth falls below its own.
+    const int depth = m_depth;
+    while (m_depth >= depth && readNext() != Invalid) {
+    }
+}
+
+void appendElementText(PartXmlReader &xml, QString &cellText)
 {
     const auto readThroughChild = [] { return false; };
     const auto takeText = [&](QStringView text) { appendCellText(cellText, text); };
@@ -106,7 +138,7 @@ void countFilledRow(qsizetype &filledRows)
         throw WorkbookFaultFound{WorkbookFault::TooManyRows};
 }
 
-void checkParsed(const QXmlStreamReader &xml, const ZipMember &member)
+void checkParsed(const PartXmlReader &xml, const ZipMember &member)
 {
     if (xml.hasError())
         throw WorkbookFaultFound{member.fault()};

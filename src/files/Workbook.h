@@ -21,6 +21,10 @@ bool isWorkbookRoster(const QString &path);
 namespace WorkbookLimits {
 constexpr qint64 maxPartBytes = 32 * 1024 * 1024; // one XML part, inflated
 constexpr qsizetype maxLines = 32767;             // the largest class there can be
+// Excel and LibreOffice nest their parts well under 20 deep, grouped rows and lists in cells
+// included; 256 leaves room for any real workbook and keeps the reader's stack of open elements
+// small.
+constexpr int maxDepth = 256;
 } // namespace WorkbookLimits
 
 enum class WorkbookFault {

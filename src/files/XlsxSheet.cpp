@@ -50,7 +50,7 @@ QHash<QString, Relationship> relationshipsOf(const ZipArchive &archive, const QS
     const std::unique_ptr<ZipMember> member = archive.open(rels);
     if (!member)
         return found;
-    QXmlStreamReader xml(member.get());
+    PartXmlReader xml(member.get());
     while (!xml.atEnd()) {
         if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"Relationship") {
             const QXmlStreamAttributes attributes = xml.attributes();
@@ -90,7 +90,7 @@ QString sheetPart(const ZipArchive &archive, const QString &workbook,
     const std::unique_ptr<ZipMember> member = archive.open(workbook);
     if (!member)
         throw WorkbookFaultFound{WorkbookFault::NotAWorkbook};
-    QXmlStreamReader xml(member.get());
+    PartXmlReader xml(member.get());
     if (!xml.readNextStartElement() || xml.name() != u"workbook") {
         checkParsed(xml, *member);
         throw WorkbookFaultFound{WorkbookFault::NotAWorkbook};
@@ -112,7 +112,7 @@ QString sheetPart(const ZipArchive &archive, const QString &workbook,
 }
 
 // The text of a string item or an inline string: its runs joined, without the phonetic guides.
-QString richText(QXmlStreamReader &xml)
+QString richText(PartXmlReader &xml)
 {
     QString text;
     const auto takeChild = [&] {
@@ -140,7 +140,7 @@ qint64 columnOf(QStringView reference)
     return i == 0 ? -1 : column - 1;
 }
 
-Cell readCell(QXmlStreamReader &xml)
+Cell readCell(PartXmlReader &xml)
 {
     const QString type = xml.attributes().value(QLatin1String("t")).toString();
     QString value;
@@ -174,7 +174,7 @@ QList<Row> readRows(const ZipArchive &archive, const QString &part)
     const std::unique_ptr<ZipMember> member = archive.open(part);
     if (!member)
         throw WorkbookFaultFound{WorkbookFault::Damaged};
-    QXmlStreamReader xml(member.get());
+    PartXmlReader xml(member.get());
     QList<Row> rows;
     qsizetype filledRows = 0;
     Row row;
@@ -213,7 +213,7 @@ QHash<qint64, QString> sharedStrings(const ZipArchive &archive, const QString &p
     const std::unique_ptr<ZipMember> member = used.isEmpty() ? nullptr : archive.open(part);
     if (!member)
         return strings;
-    QXmlStreamReader xml(member.get());
+    PartXmlReader xml(member.get());
     qint64 index = -1;
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != u"si")

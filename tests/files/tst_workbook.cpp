@@ -237,6 +237,26 @@ void TestWorkbook::refusedWorkbooks_data()
     QTest::newRow("shared string that is not there")
         << zipOf(xlsxMembers("<row><c t=\"s\"><v>5</v></c></row>", "<si><t>1</t></si>"))
         << QString() << fault(WorkbookFault::Damaged);
+    // Blanks after nesting left open turn into a part too large if the reader reads on.
+    const QByteArray pastTheLimit(WorkbookLimits::maxPartBytes, ' ');
+    QTest::newRow("xlsx: a sheet nested 10,000 deep is damage")
+        << zipOf(xlsxMembers(numberedRows(1) + nested(10000))) << QString()
+        << fault(WorkbookFault::Damaged);
+    QTest::newRow("xlsx: a sheet left open 10,000 deep is damage before the rest inflates")
+        << zipOf(xlsxMembers(numberedRows(1) + nested(10000, true) + pastTheLimit)) << QString()
+        << fault(WorkbookFault::Damaged);
+    QTest::newRow("xlsx: an unused shared string nested 10,000 deep is damage")
+        << zipOf(xlsxMembers("<row><c t=\"s\"><v>0</v></c></row>",
+                             "<si><t>1</t></si><si>" + nested(10000) + "</si>"))
+        << QString() << fault(WorkbookFault::Damaged);
+    const QByteArray odsTable = "<table:table><table:table-row><table:table-cell><text:p>1"
+                                "</text:p></table:table-cell></table:table-row>";
+    QTest::newRow("ods: a table nested 10,000 deep is damage")
+        << zipOf(odsMembers(odsTable + nested(10000) + "</table:table>")) << QString()
+        << fault(WorkbookFault::Damaged);
+    QTest::newRow("ods: content left open 10,000 deep is damage before the rest inflates")
+        << zipOf(odsMembers(odsTable + nested(10000, true) + pastTheLimit)) << QString()
+        << fault(WorkbookFault::Damaged);
     QTest::newRow("sheet XML cut short") << zipOf(xlsxMembers("<row><c><v>1</v></c></row><row>"))
                                          << QString() << fault(WorkbookFault::Damaged);
 }

@@ -89,3 +89,9 @@ inline ZipMembers odsMembers(const QByteArray &tables, const QByteArray &manifes
              + tables + "</office:spreadsheet></office:body></office:document-content>"},
     };
 }
+
+// Elements nested depth deep, closed again unless open is set.
+inline QByteArray nested(int depth, bool open = false)
+{
+    return QByteArray("<a>").repeated(depth) + (open ? "" : QByteArray("</a>").repeated(depth));
+}
