@@ -172,6 +172,27 @@ about_box()
     ((count == 1)) && [[ -n $about ]]
 }
 check "a double-click on the credit line opens the About box, a click does not" about_box
+# Ctrl+O opens the shell's folder dialog and Esc closes it, the class still open. Qt's own dialog
+# would have kept its history in the registry, under HKCU\Software\QtProject.
+open_class_dialog()
+{
+    local window pid dialog gone _
+    open_program "$app/examples/utf8" "^$window_title\$" || return 1
+    press ctrl+o
+    dialog=$(wait_for_window 30 --onlyvisible --all --pid "$pid" --name '^Open class$') \
+        || { echo "      no Open class dialog" >&2; show_screen; end_program; return 1; }
+    shoot "$dialog" "$shots/open-class.png"
+    xdotool windowfocus --sync "$dialog" 2>/dev/null; xdotool key Escape
+    for _ in $(seq 50); do
+        find_windows --onlyvisible --all --pid "$pid" --name '^Open class$' >/dev/null || break
+        sleep 0.2
+    done
+    windows_of "$pid" | grep -qx "$window" || { echo "      the class closed too" >&2; gone=yes; }
+    end_program && [[ -z ${gone:-} ]] || return 1
+    ! "${wine[@]}" reg query 'HKCU\Software\QtProject' 2>/dev/null
+}
+check "Ctrl+O's folder dialog closes by Esc and leaves nothing under HKCU\\Software\\QtProject" \
+    open_class_dialog
 # One error dialog, closed by Enter, then exit status 1; the arguments go to the program.
 error_only()
 {

@@ -1,11 +1,11 @@
 #include "ClassOpener.h"
 
+#include "FolderDialog.h"
 #include "app/ClassFolders.h"
 #include "app/CommandLine.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 
 using namespace Qt::StringLiterals;
@@ -14,8 +14,7 @@ namespace {
 
 QString askWithFolderDialog(QWidget *parent, const QString &startFolder)
 {
-    // The native dialog on Windows; elsewhere whichever the desktop provides.
-    return QFileDialog::getExistingDirectory(parent, u"Open class"_s, startFolder);
+    return askForFolder(parent, u"Open class"_s, startFolder);
 }
 
 } // namespace

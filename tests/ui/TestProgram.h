@@ -75,7 +75,7 @@ protected:
     QPushButton *m_button = nullptr;
 };
 
-// Calls inspect with every modal dialog that comes up while it lives, then closes it.
+// Calls inspect with every modal dialog that comes up while it lives, then closes it if still open.
 class ModalCloser
 {
 public:
@@ -86,7 +86,9 @@ public:
             if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
                 ++seen;
                 m_inspect(dialog);
-                dialog->done(QDialog::Accepted);
+                // Unless the inspection closed it already, with an answer of its own.
+                if (dialog->isVisible())
+                    dialog->done(QDialog::Accepted);
             }
         });
         m_timer.start();

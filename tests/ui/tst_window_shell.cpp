@@ -1,13 +1,17 @@
-// The two link labels and the error dialog, through the real window and dialogs.
+// The link labels, the error dialog and the folder dialog, through the real window and dialogs.
 #include "TestProgram.h"
 
+#include "FileTesting.h"
 #include "pick/Texts.h"
+#include "ui/ClassOpener.h"
 #include "ui/QtDesktop.h"
 
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QLabel>
 #include <QOperatingSystemVersion>
+#include <QScopeGuard>
+#include <QSettings>
 #include <QTest>
 #include <QUrl>
 
@@ -29,6 +33,7 @@ private slots:
     void aboutOnDoubleClickOnly();
     void errorAtStartUp();
     void closingEndsThePick();
+    void openClassDialogWritesNoSettings();
 
 private:
     std::unique_ptr<ClassFolder> m_folder;
@@ -150,6 +155,35 @@ void TestShell::closingEndsThePick()
     for (auto *timer : m_program->window.findChildren<QTimer *>())
         QVERIFY2(!timer->isActive(), qPrintable(timer->objectName()));
     QVERIFY(m_program->endRequests.isEmpty());
+}
+
+void TestShell::openClassDialogWritesNoSettings()
+{
+    if (onWindows())
+        QSKIP(
+            "Windows's folder dialog is the shell's own; scripts/wine-test.sh checks the registry");
+    // Qt's file dialog keeps its history in the user's config folder, here an empty one.
+    QTemporaryDir home;
+    const QString config = home.filePath(u".config"_s);
+    qputenv("HOME", QFile::encodeName(home.path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config));
+    // Qt may have settled on a config folder before the environment changed.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config);
+    const auto restore = qScopeGuard([dir = QDir::currentPath()] { QDir::setCurrent(dir); });
+
+    ClassOpener opener([](int) {});
+    QCOMPARE(opener.start({u"tombolix"_s, m_folder->settingsPath()}), std::nullopt);
+    QVERIFY(QTest::qWaitForWindowActive(&opener.program()->window));
+    QString title;
+    ModalCloser closer([&](QDialog *dialog) {
+        title = dialog->windowTitle();
+        QTest::keyClick(dialog, Qt::Key_Escape);
+    });
+    QTest::keyClick(&opener.program()->window, Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(closer.seen, 1);
+    QCOMPARE(title, u"Open class"_s);
+    const auto everything = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+    QCOMPARE(QDir(home.path()).entryList(everything), QStringList());
 }
 
 QTEST_MAIN(TestShell)
