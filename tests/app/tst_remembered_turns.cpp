@@ -54,21 +54,18 @@ void TestRememberedTurns::roundGoesOnAfterARestart()
 
 void TestRememberedTurns::turnIsTheStudentShown_data()
 {
-    QTest::addColumn<QString>("chosen");
-    QTest::addColumn<int>("stopAfterTicks"); // then the window closes, or the digits are cleared
-    QTest::addColumn<bool>("clearDigits");
-    QTest::newRow("window closed during the count: no turn") << QString() << 3 << false;
-    QTest::newRow("window closed in the flash before the name: no turn") << QString() << 0 << false;
-    QTest::newRow("digits cleared during the count: the number shown is the turn")
-        << u"99"_s << 3 << true;
+    QTest::addColumn<QString>("chosen"); // cleared after the ticks, if any
+    QTest::addColumn<int>("countTicks"); // 0: until the flash; then the window closes
+    QTest::newRow("window closed during the count: no turn") << QString() << 3;
+    QTest::newRow("window closed in the flash before the name: no turn") << QString() << 0;
+    QTest::newRow("digits cleared during the count: the number shown is the turn") << u"99"_s << 3;
 }
 
 // A student has had a turn when the class has seen the name, and it is the student shown.
 void TestRememberedTurns::turnIsTheStudentShown()
 {
     QFETCH(QString, chosen);
-    QFETCH(int, stopAfterTicks);
-    QFETCH(bool, clearDigits);
+    QFETCH(int, countTicks);
     RememberedClass cls;
     SeededRig rig;
     start(rig, cls);
@@ -77,12 +74,12 @@ void TestRememberedTurns::turnIsTheStudentShown()
     rig.view.chosenNumber = chosen;
     rig.clock.clearLog();
     rig.controller.pickButtonClicked();
-    if (stopAfterTicks > 0)
-        rig.clock.runUntil([&] { return rig.clock.ticksOf(TimerId::Count) == stopAfterTicks; });
-    else
-        rig.clock.runUntil([&] { return rig.clock.isEnabled(TimerId::Flash); });
+    rig.clock.runUntil([&] {
+        return countTicks ? rig.clock.ticksOf(TimerId::Count) == countTicks
+                          : rig.clock.isEnabled(TimerId::Flash);
+    });
     QCOMPARE(savedTurns(cls), before);
-    if (!clearDigits)
+    if (chosen.isEmpty())
         return;
     rig.view.chosenNumber.clear();
     rig.clock.runUntil([&] { return rig.view.pickButtonVisible; });

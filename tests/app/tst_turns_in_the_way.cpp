@@ -6,6 +6,8 @@
 #include "Listing.h"
 #include "RememberedClass.h"
 
+#include "files/PlatformFiles.h"
+
 #include <QDateTime>
 #include <QTest>
 
@@ -72,7 +74,9 @@ void TestTurnsInTheWay::secondWindowOnTheClassRefused()
                  QStringList{errorDialogText(u"此班級已在另一個視窗開啟！若並沒有，請刪除 "_s + lock
                                              + u" 再開啟此班級。"_s)});
     }
-    // The refused start took nothing from the first window, which goes on keeping its turns.
+    // The refused start took nothing from the first window, which goes on keeping its turns and
+    // can keep its lock fresh for other computers, also where it holds the lock without sharing.
+    QVERIFY(touchFile(QDir(cls.dir()).filePath(u"turns.lock"_s)));
     pick(first);
     QVERIFY(!first.controller.ended());
     QCOMPARE(savedTurns(cls), historyOf(first.controller.state()));
@@ -187,7 +191,7 @@ void TestTurnsInTheWay::failedSaveEndsThePickUntouched()
     }
     // Room for a few bytes of the next file, not all of it.
     std::optional<FileSizeLimit> limit;
-    if (diskFull && !limit.emplace(20).active())
+    if (diskFull && !limit.emplace(20).active)
         QSKIP("no cap on file sizes here");
     pick(rig);
     limit.reset();
