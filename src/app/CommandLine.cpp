@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 
 #include "app/ArgumentPath.h"
+#include "errors/Messages.h"
 #include "files/Settings.h"
 #include "pick/NumberKeys.h"
 
@@ -57,12 +58,12 @@ QString typedOption(const QStringList &arguments, const QString &name)
 
 WrongArgument wrongOption(const QString &typed)
 {
-    return {u"參數錯誤！選項應為 --full-screen、--zoom、--help 或 --version，不是 "_s + typed};
+    return {Messages::unknownOption(typed)};
 }
 
 WrongArgument wrongZoom(const QString &value)
 {
-    return {u"參數錯誤！--zoom 應為 100 到 400 的整數，不是 "_s + value};
+    return {Messages::wrongZoom(value)};
 }
 
 // Plain digits from 100 to 400; a sign, a fraction or a percent sign is refused.
@@ -85,10 +86,9 @@ std::variant<QString, WrongArgument> classFolderOf(const QString &path)
     if (given.isDir())
         return given.absoluteFilePath();
     if (!given.exists())
-        return WrongArgument{u"參數錯誤！找不到班級資料夾或設定檔 "_s + path};
+        return WrongArgument{Messages::classNotFound(path)};
     if (!namesSettingsFile(given.fileName()))
-        return WrongArgument{u"參數錯誤！應為班級資料夾或其中的設定檔 "_s + settingsFileName()
-                             + u"，不是 "_s + path};
+        return WrongArgument{Messages::notAClass(path, settingsFileName())};
     return given.absolutePath();
 }
 
@@ -119,8 +119,7 @@ std::variant<LaunchOptions, WrongArgument> readCommandLine(const QStringList &ar
 
     const QStringList paths = parser.positionalArguments();
     if (paths.size() > 1)
-        return WrongArgument{u"參數錯誤！只能指定一個班級資料夾或設定檔，不是 「"_s
-                             + paths.join(u"」、「"_s) + u"」"_s};
+        return WrongArgument{Messages::moreThanOneClass(paths)};
     if (paths.size() == 1) {
         const auto folder = classFolderOf(pathOfArgument(paths.first()));
         if (const auto *wrong = std::get_if<WrongArgument>(&folder))
@@ -150,6 +149,6 @@ bool enterClassFolder(const QString &folder, PickController &controller)
     // Staying where the program started would read another folder's rand.ini: a wrong class.
     if (QDir::setCurrent(folder))
         return true;
-    controller.refuseStart(u"參數錯誤！無法進入班級資料夾 "_s + folder);
+    controller.refuseStart(Messages::classFolderUnenterable(folder));
     return false;
 }

@@ -1,5 +1,6 @@
 #include "PickController.h"
 
+#include "errors/Messages.h"
 #include "files/Paths.h"
 #include "files/Roster.h"
 #include "files/Workbook.h"
@@ -11,8 +12,6 @@
 #include <QFileInfo>
 
 #include <algorithm>
-
-using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -70,15 +69,15 @@ void PickController::load(const QString &settingsPath)
     dispatch(reportName(Procedure::Load), [&] {
         const std::optional<ClassSettings> settings = readSettings(settingsPath);
         if (!settings)
-            reportError(u"找不到設定檔 "_s + settingsFileName());
+            reportError(Messages::settingsMissing(settingsFileName()));
         m_state.rosterPath = settings->rosterPath;
         m_state.rosterSheet = settings->sheet;
         m_state.classSize = settings->classSize;
         if (!fileExists(m_state.rosterPath))
-            reportError(u"找不到人名檔 "_s + m_state.rosterPath);
+            reportError(Messages::rosterMissing(m_state.rosterPath));
         // A negative class size would overflow at the first pick: refuse it here too.
         if (m_state.classSize <= 0)
-            reportError(u"設定錯誤！未設定最大號數！"_s);
+            reportError(Messages::classSizeMissing());
         // A text roster fails line by line at a pick; a workbook that cannot be read at all is
         // better refused before the class starts.
         if (isWorkbookRoster(m_state.rosterPath)) {
@@ -102,20 +101,18 @@ void PickController::openRememberedTurns(const QString &settingsPath)
     case RememberedTurns::Opening::Ready:
         break;
     case RememberedTurns::Opening::AlreadyOpen:
-        reportError((m_turns->holderHost().isEmpty()
-                         ? u"此班級已在另一個視窗開啟！"_s
-                         : u"此班級已在另一台電腦 "_s + m_turns->holderHost() + u" 上開啟！"_s)
-                    + u"若並沒有，請刪除 "_s + m_turns->lockPath() + u" 再開啟此班級。"_s);
+        reportError(Messages::classOpenElsewhere(m_turns->holderHost(), m_turns->lockPath()));
     case RememberedTurns::Opening::FolderNotWritable:
-        reportError(u"無法寫入班級資料夾 "_s + m_turns->folder());
+        reportError(Messages::classFolderNotWritable(m_turns->folder()));
     case RememberedTurns::Opening::Unreadable:
-        reportError(u"無法讀取輪次檔 "_s + m_turns->filePath() + u"！刪除此檔即可開始新的一輪。"_s);
+        reportError(Messages::turnsUnreadable(m_turns->filePath()));
     case RememberedTurns::Opening::NoAccess:
-        reportError(u"沒有讀寫輪次檔 "_s + m_turns->filePath() + u" 的權限！請讓此檔可以讀寫。"_s);
+        reportError(Messages::turnsNoAccess(m_turns->filePath()));
     case RememberedTurns::Opening::DanglingLink:
-        reportError(u"輪次檔 "_s + m_turns->filePath() + u" 是連結，但它指向的 "_s
-                    + QDir::toNativeSeparators(QFileInfo(m_turns->filePath()).symLinkTarget())
-                    + u" 不存在！"_s);
+        reportError(
+            Messages::turnsLinkDangling(m_turns->filePath(),
+                                        QDir::toNativeSeparators(
+                                            QFileInfo(m_turns->filePath()).symLinkTarget())));
     }
 
     const SavedTurns &saved = m_turns->loaded();
@@ -166,7 +163,7 @@ void PickController::saveTurns()
         std::sort(saved.absent.begin(), saved.absent.end());
     }
     if (!m_turns->save(saved, namesOrNone(m_state)))
-        reportError(u"無法儲存輪次檔 "_s + m_turns->filePath());
+        reportError(Messages::turnsNotSaved(m_turns->filePath()));
 }
 
 void PickController::refuseStart(const QString &message)

@@ -4,6 +4,8 @@
 #include "PlatformFiles.h"
 #include "SheetReading.h"
 
+#include "errors/Messages.h"
+
 #include <QFile>
 #include <QLocale>
 
@@ -14,30 +16,21 @@ namespace {
 
 QString messageOf(WorkbookFault fault, const QString &path, const QString &sheet)
 {
-    const QString file = QStringLiteral("人名檔 ") + path;
     switch (fault) {
-    case WorkbookFault::Damaged:
-        return file
-            + QStringLiteral(
-                   " 已損壞或不完整！請用 Excel 或 LibreOffice 開啟後，另存為 .xlsx 或 CSV 檔。");
     case WorkbookFault::Encrypted:
-        return file + QStringLiteral(" 設有密碼保護！請取消密碼後再儲存，或另存為 CSV 檔。");
+        return Messages::workbookEncrypted(path);
     case WorkbookFault::NotAWorkbook:
-        return file
-            + QStringLiteral(" 不是 .xlsx 或 .ods 活頁簿（可能是舊版 .xls 檔）！請用 Excel 或 "
-                             "LibreOffice 另存為 .xlsx 或 CSV 檔。");
+        return Messages::notAWorkbook(path);
     case WorkbookFault::NoSuchSheet:
-        return file + QStringLiteral(" 中沒有名為「") + sheet
-            + QStringLiteral(
-                   "」的工作表！請修改 rand.ini 的 Sheet= 一行，或刪除此行以讀取第一個工作表。");
+        return Messages::noSuchSheet(path, sheet);
     case WorkbookFault::TooLarge:
-        return file
-            + QStringLiteral(" 的內容過大！請把班級名單複製到新的活頁簿，另存為 .xlsx 或 CSV 檔。");
+        return Messages::workbookTooLarge(path);
     case WorkbookFault::TooManyRows:
-        return file
-            + QStringLiteral(" 的 A 欄超過 32767 列！請只保留班級名單，另存為 .xlsx 或 CSV 檔。");
+        return Messages::workbookTooManyRows(path);
+    case WorkbookFault::Damaged:
+        break;
     }
-    return file;
+    return Messages::workbookDamaged(path);
 }
 
 } // namespace
