@@ -1,8 +1,9 @@
 #pragma once
 
+#include "app/ClassList.h"
 #include "app/ClassListEntry.h"
 #include "app/Desktop.h"
-#include "app/RememberedTurns.h"
+#include "app/TurnsKeeper.h"
 #include "draw/UniformSource.h"
 #include "errors/ReportError.h"
 #include "files/Settings.h"
@@ -16,7 +17,6 @@
 #include <QStringView>
 
 #include <functional>
-#include <memory>
 #include <optional>
 
 // The main window's state and event procedures. The adapter forwards every event here.
@@ -51,9 +51,9 @@ public:
     std::optional<AbsentToggle> toggleAbsent(int number);
     void startNewRound();
     // Whether turns and absent marks are kept in the class folder between runs.
-    bool remembersTurns() const { return m_turns != nullptr; }
+    bool remembersTurns() const { return m_turns.isOpen(); }
     // The day absent marks belong to; tests set it.
-    void setToday(std::function<QDate()> today) { m_today = std::move(today); }
+    void setToday(std::function<QDate()> today) { m_turns.setToday(std::move(today)); }
 
     bool ended() const { return m_ended; }
     const PickState &state() const { return m_state; }
@@ -66,18 +66,13 @@ private:
     void dispatch(QStringView reportName, Body &&body);
     // No timer ticks and no event procedure runs after this.
     void end();
-    void openRememberedTurns(const QString &settingsPath);
-    void saveTurns();
 
     PickState m_state;
     View &m_view;
     ErrorDialog &m_dialog;
     Desktop &m_desktop;
     PickSequence m_pick;
+    TurnsKeeper m_turns{m_state, m_pick, *this};
+    ClassList m_classList{m_state, m_pick, m_turns};
     bool m_ended = false;
-    std::unique_ptr<RememberedTurns> m_turns;
-    std::function<QDate()> m_today = [] { return QDate::currentDate(); };
-    QDate m_absentDate;
-    // Kept turns and absent marks of numbers above the class, written back with its own.
-    SavedTurns m_outsideClass;
 };

@@ -78,3 +78,14 @@ QStringList rosterNames(const QString &rosterPath, qint16 classSize, const QStri
     }
     return names;
 }
+
+QStringList rosterNamesOrNone(const QString &rosterPath, qint16 classSize, const QString &sheet)
+{
+    try {
+        return rosterNames(rosterPath, classSize, sheet);
+    } catch (const RuntimeError &) {
+        return {};
+    } catch (const FileProblem &) {
+        return {};
+    }
+}

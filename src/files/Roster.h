@@ -16,3 +16,8 @@ QString studentName(const QString &rosterPath, Int32 number, const QString &shee
 // without a name) still lists every name it has; only a roster that cannot be opened (or a
 // workbook that cannot be read) throws.
 QStringList rosterNames(const QString &rosterPath, qint16 classSize, const QString &sheet = {});
+
+// rosterNames, or no names where it would throw, so that the class list and the turns file show
+// numbers alone rather than fail.
+QStringList rosterNamesOrNone(const QString &rosterPath, qint16 classSize,
+                              const QString &sheet = {});
