@@ -7,7 +7,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QSysInfo>
 
 #include <chrono>
 
@@ -63,7 +62,7 @@ bool RememberedTurns::lock()
     QString host;
     QString program;
     const bool known = m_lock.getLockInfo(&pid, &host, &program);
-    const bool foreign = known && !host.isEmpty() && host != QSysInfo::machineHostName();
+    const bool foreign = known && !host.isEmpty() && host != lockHostName();
     const bool stale = known ? foreign && olderThan(lockPath(), foreignLockStale)
                              : olderThan(lockPath(), unreadableLockStale);
     if (stale && m_lock.removeStaleLockFile() && m_lock.tryLock(0))

@@ -9,6 +9,10 @@
 // put where a class file was is refused at once, where QFile would wait for a writer forever.
 bool openPlainFile(QFile &file);
 
+// This computer's name as QLockFile writes it into a lock: on Windows the NetBIOS name, which
+// QSysInfo does not give.
+QString lockHostName();
+
 // Sets the file's modification time to now without opening it for writing, which the lock's own
 // holder cannot do on Windows.
 bool touchFile(const QString &path);

@@ -1,5 +1,7 @@
 #include "PlatformFiles.h"
 
+#include <QSysInfo>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -20,6 +22,11 @@ bool openPlainFile(QFile &file)
         return false;
     }
     return true;
+}
+
+QString lockHostName()
+{
+    return QSysInfo::machineHostName();
 }
 
 bool touchFile(const QString &path)

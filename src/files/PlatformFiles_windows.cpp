@@ -40,6 +40,13 @@ bool openPlainFile(QFile &file)
     return true;
 }
 
+QString lockHostName()
+{
+    wchar_t name[MAX_COMPUTERNAME_LENGTH + 1];
+    DWORD size = MAX_COMPUTERNAME_LENGTH + 1;
+    return GetComputerNameW(name, &size) ? QString::fromWCharArray(name, int(size)) : QString();
+}
+
 bool touchFile(const QString &path)
 {
     // Attributes alone: the lock's holder keeps it open with no sharing for writes.
