@@ -3,17 +3,21 @@
 # ones those load, from dll_dirs, then strips every program and DLL of the install.
 
 # CMake looks the imported DLL names up in lowercase, which a Linux file system tells apart from
-# Qt6Core.dll, so the folders are searched through links with lowercase names too.
+# Qt6Core.dll, so the folders are searched through links with lowercase names too. CMake 3.31
+# (Debian 13) then reads the DLL it found under the name as imported, so that name is linked
+# beside the lowercase one.
 file(REMOVE_RECURSE ${dll_links})
 file(MAKE_DIRECTORY ${dll_links})
 foreach(dir IN LISTS dll_dirs)
   file(GLOB found ${dir}/*.dll)
   foreach(dll IN LISTS found)
     cmake_path(GET dll FILENAME name)
-    string(TOLOWER ${name} name)
-    if(NOT EXISTS ${dll_links}/${name})
-      file(CREATE_LINK ${dll} ${dll_links}/${name} SYMBOLIC)
-    endif()
+    string(TOLOWER ${name} lower)
+    foreach(link IN ITEMS ${lower} ${name})
+      if(NOT EXISTS ${dll_links}/${link})
+        file(CREATE_LINK ${dll} ${dll_links}/${link} SYMBOLIC)
+      endif()
+    endforeach()
   endforeach()
 endforeach()
 
