@@ -24,9 +24,9 @@ class ComApartment
 {
 public:
     ComApartment()
-        : m_initialized(
-            SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE)))
     {
+        const DWORD mode = COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE;
+        m_initialized = SUCCEEDED(CoInitializeEx(nullptr, mode));
     }
     ~ComApartment()
     {
@@ -37,7 +37,7 @@ public:
     ComApartment &operator=(const ComApartment &) = delete;
 
 private:
-    const bool m_initialized;
+    bool m_initialized = false;
 };
 
 const wchar_t *wide(const QString &text)

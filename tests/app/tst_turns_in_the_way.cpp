@@ -113,10 +113,10 @@ void TestTurnsInTheWay::lockOfAWindowGoneTakenOver()
     file.close();
     SeededRig rig;
     start(rig, cls);
-    const QStringList texts = refusal.isEmpty()
-        ? QStringList()
-        : QStringList{
-            errorDialogText(refusal + QDir::toNativeSeparators(lockPath) + u" 再開啟此班級。"_s)};
+    QStringList texts;
+    const QString lockNamed = refusal + QDir::toNativeSeparators(lockPath);
+    if (!refusal.isEmpty())
+        texts.append(errorDialogText(lockNamed + u" 再開啟此班級。"_s));
     QCOMPARE(rig.dialog.texts, texts);
     QCOMPARE(rig.controller.ended(), !refusal.isEmpty());
 }

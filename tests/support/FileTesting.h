@@ -21,7 +21,7 @@ inline bool onWindows()
 // A named pipe at path, where the system has them in folders.
 inline bool makePipe(const QString &path)
 {
-    return !onWindows() && QProcess::execute(u"mkfifo"_qs, {path}) == 0;
+    return !onWindows() && QProcess::execute(QStringLiteral("mkfifo"), {path}) == 0;
 }
 
 // Writes bytes to a file name in dir and returns its path.
