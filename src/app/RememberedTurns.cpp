@@ -31,8 +31,7 @@ bool olderThan(const QString &path, std::chrono::milliseconds age)
 } // namespace
 
 RememberedTurns::RememberedTurns(const QString &folder)
-    : m_folder(QDir::toNativeSeparators(QDir(folder).absolutePath())),
-      m_lock(QDir(folder).filePath(u"turns.lock"_s))
+    : m_folder(QDir::toNativeSeparators(QDir(folder).absolutePath())), m_lock(lockPath())
 {
     // Only a lock whose program has gone counts as stale, however old; a crashed run's lock is
     // then taken over. Qt cannot tell that of another computer's lock, or of one without

@@ -42,7 +42,7 @@ private:
     bool lock();
     Opening read();
 
-    QString m_folder;
+    QString m_folder; // before m_lock, whose path is made from it
     QLockFile m_lock;
     // Keeps the lock fresh, so that on a shared folder another computer can tell a window that
     // is open from one that went with a power cut.
