@@ -70,7 +70,7 @@ void ClassChooser::choose()
 
 void ClassChooser::keyPressEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_Escape) {
+    if (event->matches(QKeySequence::Cancel)) {
         close();
         return;
     }

@@ -1,6 +1,7 @@
 #include "ClassListWindow.h"
 
 #include "app/PickController.h"
+#include "app/WindowCommands.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -172,8 +173,9 @@ bool ClassListWindow::eventFilter(QObject *watched, QEvent *event)
             toggleSelected();
         return true;
     }
-    if (combination == QKeyCombination(Qt::Key_Escape)
-        || combination == QKeyCombination(Qt::Key_F2)) {
+    // Esc as in any dialog, and the key that opened the list.
+    if (key->matches(QKeySequence::Cancel)
+        || windowCommandForKey(combination) == WindowCommand::ClassList) {
         if (!key->isAutoRepeat())
             close();
         return true;

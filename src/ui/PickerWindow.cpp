@@ -6,6 +6,7 @@
 #include "Fonts.h"
 #include "HiddenNumberField.h"
 #include "LinkLabel.h"
+#include "WindowActions.h"
 #include "WindowMenu.h"
 #include "Zoom.h"
 #include "app/PickController.h"
@@ -117,7 +118,8 @@ PickerWindow::PickerWindow(QWidget *parent)
     }
 
     showAtZoom(zoom());
-    new WindowMenu(*this);
+    m_actions = new WindowActions(*this);
+    new WindowMenu(*this, *m_actions);
 }
 
 template<typename Label>

@@ -15,6 +15,7 @@ class LinkLabel;
 class PickController;
 class QPushButton;
 class QTimer;
+class WindowActions;
 
 // The main window: the design's picture at a fixed size, three timers. It shows what the logic
 // sets and hands every event to the logic; it decides nothing itself. For a projector it draws
@@ -50,6 +51,8 @@ public:
     void setFullScreenView(bool on) { m_zoom.setFullScreen(on); }
     bool isFullScreenView() const { return m_zoom.isFullScreen(); }
     ZoomController &zoomController() { return m_zoom; }
+    // Every window command, with its keys and menu item.
+    WindowActions &actions() { return *m_actions; }
     // The picture's scale as drawn now, at a zoom or filling the screen.
     Scale pictureScale() const;
 
@@ -91,12 +94,10 @@ private:
     Label *addLabel(const char *name, QRect twips, Colour colour, Qt::Alignment alignment);
     FittingLabel *labelFor(CaptionLabel label) const;
     void fillScreen();
-    // Acts on a key that never types (zoom, full screen, the pick, the class list, another
-    // class); false for any other.
-    bool handleWindowKey(QKeyCombination key, bool autoRepeat);
 
     PickController *m_controller = nullptr;
     ZoomController m_zoom{*this};
+    WindowActions *m_actions = nullptr;
     DesignCanvas *m_canvas = nullptr;
     HiddenNumberField *m_chosenNumberField = nullptr;
     QPushButton *m_pickButton = nullptr;

@@ -1,8 +1,8 @@
-// The main window's keys: zoom and full screen, the pick, and the class.
+// The main window's keys: the commands' keys go to its actions, digits to the hidden field.
 #include "PickerWindow.h"
 
 #include "HiddenNumberField.h"
-#include "app/WindowKeys.h"
+#include "WindowActions.h"
 
 #include <QKeyEvent>
 #include <QPushButton>
@@ -14,6 +14,8 @@ bool PickerWindow::isPicking() const
 
 void PickerWindow::pick()
 {
+    // The button is the window's default button: Enter presses it, but only while it can be
+    // pressed. A remote's "next" key does the same.
     if (!isPicking())
         m_pickButton->click();
 }
@@ -24,33 +26,9 @@ void PickerWindow::requestOpenClass()
         emit openClassRequested();
 }
 
-bool PickerWindow::handleWindowKey(QKeyCombination key, bool autoRepeat)
-{
-    if (m_zoom.handleKey(key, autoRepeat))
-        return true;
-    switch (windowCommandFor(key)) {
-    case WindowCommand::Pick:
-        // The button is the window's default button: Enter presses it, but only while it can
-        // be pressed, so Enter during a pick is ignored. A remote's "next" key does the same.
-        pick();
-        return true;
-    case WindowCommand::ClassList:
-        // A key held down would open and close the list in turn.
-        if (!autoRepeat)
-            requestClassList();
-        return true;
-    case WindowCommand::OpenClass:
-        requestOpenClass();
-        return true;
-    case WindowCommand::None:
-        return false;
-    }
-    return false;
-}
-
 void PickerWindow::keyPressEvent(QKeyEvent *event)
 {
-    if (handleWindowKey(event->keyCombination(), event->isAutoRepeat())) {
+    if (m_actions->handleKey(event->keyCombination(), event->isAutoRepeat())) {
         event->accept();
         return;
     }
@@ -62,7 +40,7 @@ bool PickerWindow::eventFilter(QObject *watched, QEvent *event)
     if (watched == m_chosenNumberField && event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
         if (!passesThroughNumberField(key->keyCombination())
-            && handleWindowKey(key->keyCombination(), key->isAutoRepeat()))
+            && m_actions->handleKey(key->keyCombination(), key->isAutoRepeat()))
             return true;
     }
     return QWidget::eventFilter(watched, event);

@@ -3,6 +3,7 @@
 #include "BuildConfig.h"
 #include "ui/AppIcon.h"
 #include "ui/Fonts.h"
+#include "ui/WindowActions.h"
 
 #include <QApplication>
 
@@ -41,9 +42,8 @@ Program::Program(MessageBoxErrorDialog::Quit quit)
         window.activateWindow();
         window.focusChosenNumberField();
     });
-    // Zoom and full screen work from the list too; the keys that pick stay the list's own.
     classList->setWindowKey([this](QKeyCombination key, bool autoRepeat) {
-        return window.zoomController().handleKey(key, autoRepeat);
+        return window.actions().handleKey(key, autoRepeat, KeyRoute::ClassList);
     });
 }
 

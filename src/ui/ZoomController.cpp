@@ -27,40 +27,6 @@ void ZoomController::setFullScreen(bool on)
         m_surface.showAtZoom(m_zoom);
 }
 
-bool ZoomController::handleKey(QKeyCombination key, bool autoRepeat)
-{
-    const Qt::KeyboardModifiers modifiers = key.keyboardModifiers() & ~Qt::KeypadModifier;
-    if (modifiers == Qt::NoModifier && key.key() == Qt::Key_F11) {
-        // A key held down would switch the projector to and fro.
-        if (!autoRepeat)
-            setFullScreen(!m_fullScreen);
-        return true;
-    }
-    // F5 is the "start the show" key of a presenter remote; it only ever switches full screen on.
-    if (modifiers == Qt::NoModifier && key.key() == Qt::Key_F5) {
-        setFullScreen(true);
-        return true;
-    }
-    if (modifiers == Qt::NoModifier && key.key() == Qt::Key_Escape && m_fullScreen) {
-        setFullScreen(false);
-        return true;
-    }
-    // Most keyboards need Shift for plus, and browsers take Ctrl + = as well.
-    if ((modifiers & ~Qt::ShiftModifier) != Qt::ControlModifier)
-        return false;
-    switch (key.key()) {
-    case Qt::Key_Plus:
-    case Qt::Key_Equal:
-        return zoomIn();
-    case Qt::Key_Minus:
-        return zoomOut();
-    case Qt::Key_0:
-        return showActualSize();
-    default:
-        return false;
-    }
-}
-
 bool ZoomController::zoomTo(int percent)
 {
     // In full screen the picture already fills the screen.

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QKeyCombination>
 #include <QMargins>
 #include <QSize>
 
@@ -21,8 +20,7 @@ public:
 };
 
 // The size the picture is shown at for a projector: a zoom from 100 % to 400 % that the window
-// with its frame always fits on the screen, or full screen. Keys: F11 toggles full screen and
-// Esc leaves it, F5 turns it on; Ctrl + plus (or =) zooms in, Ctrl + minus out, Ctrl + 0 back to 100 %.
+// with its frame always fits on the screen, or full screen.
 class ZoomController
 {
 public:
@@ -34,8 +32,6 @@ public:
     void setFullScreen(bool on);
     bool isFullScreen() const { return m_fullScreen; }
 
-    // Acts on a zoom or full-screen key and returns true; any other key is left alone.
-    bool handleKey(QKeyCombination key, bool autoRepeat);
     // A step as the keys take it; false, and nothing changes, in full screen.
     bool zoomIn();
     bool zoomOut();

@@ -1,5 +1,5 @@
 // Zoom and full screen against a fake screen: what the window is asked to do as the screen, the
-// window manager's frame and the keys change.
+// window manager's frame change.
 #include "ui/ZoomController.h"
 
 #include <QTest>
@@ -34,8 +34,6 @@ class TestZoomController : public QObject
 private slots:
     void refitsOnlyWhenScreenOrFrameChange_data();
     void refitsOnlyWhenScreenOrFrameChange();
-    void keysLeftToOthers_data();
-    void keysLeftToOthers();
 };
 
 void TestZoomController::refitsOnlyWhenScreenOrFrameChange_data()
@@ -68,48 +66,6 @@ void TestZoomController::refitsOnlyWhenScreenOrFrameChange()
     zoom.windowMoved();
     QCOMPARE(surface.shown, shown);
     QCOMPARE(zoom.zoom(), shown.last());
-}
-
-void TestZoomController::keysLeftToOthers_data()
-{
-    QTest::addColumn<bool>("fullScreen");
-    QTest::addColumn<QKeyCombination>("key");
-    QTest::addColumn<bool>("autoRepeat");
-    QTest::addColumn<bool>("handled");
-    QTest::addColumn<QList<bool>>("switched");
-
-    QTest::newRow("F11 held down switches the projector once, not to and fro")
-        << false << QKeyCombination(Qt::Key_F11) << true << true << QList<bool>{};
-    QTest::newRow("Esc outside full screen goes on to the window")
-        << false << QKeyCombination(Qt::Key_Escape) << false << false << QList<bool>{};
-    QTest::newRow("Ctrl + plus in full screen goes on to the window")
-        << true << QKeyCombination(Qt::ControlModifier, Qt::Key_Plus) << false << false
-        << QList{true};
-    // A remote's F5 starts the show; pressed again it must not drop back to the small window.
-    QTest::newRow("F5 in full screen keeps it, not a second F11")
-        << true << QKeyCombination(Qt::Key_F5) << false << true << QList{true};
-    QTest::newRow("F5 held down on a remote switches full screen on once")
-        << false << QKeyCombination(Qt::Key_F5) << true << true << QList{true};
-    QTest::newRow("Ctrl + Alt + plus is no zoom key")
-        << false << QKeyCombination(Qt::ControlModifier | Qt::AltModifier, Qt::Key_Plus) << false
-        << false << QList<bool>{};
-}
-
-void TestZoomController::keysLeftToOthers()
-{
-    QFETCH(bool, fullScreen);
-    QFETCH(QKeyCombination, key);
-    QFETCH(bool, autoRepeat);
-    QFETCH(bool, handled);
-    QFETCH(QList<bool>, switched);
-
-    FakeSurface surface;
-    ZoomController zoom(surface);
-    zoom.setFullScreen(fullScreen);
-    QCOMPARE(zoom.handleKey(key, autoRepeat), handled);
-    QCOMPARE(surface.fullScreen, switched);
-    QCOMPARE(zoom.zoom(), 100);
-    QCOMPARE(surface.keptOnScreen, 0);
 }
 
 QTEST_GUILESS_MAIN(TestZoomController)

@@ -1,0 +1,82 @@
+#include "WindowActions.h"
+
+#include "PickerWindow.h"
+#include "Zoom.h"
+
+#include <QAction>
+
+WindowActions::WindowActions(PickerWindow &window) : QObject(&window), m_window(window)
+{
+    for (const WindowCommandInfo &info : windowCommands()) {
+        auto *action = new QAction(info.menuText, &window);
+        action->setObjectName(QString::fromLatin1(info.objectName));
+        QList<QKeySequence> keys;
+        for (QKeyCombination key : info.keys)
+            keys.append(QKeySequence(key));
+        action->setShortcuts(keys);
+        // Shown only: the window hands the keys on itself, and must not act twice.
+        action->setShortcutContext(Qt::WidgetShortcut);
+        action->setCheckable(info.command == WindowCommand::FullScreen);
+        connect(action, &QAction::triggered, this, [this, command = info.command] { run(command); });
+        m_actions.emplace(info.command, action);
+    }
+}
+
+bool WindowActions::handleKey(QKeyCombination key, bool autoRepeat, KeyRoute route)
+{
+    update();
+    const KeyAnswer answer = answerKey(key, autoRepeat, state(), route);
+    if (answer.command)
+        action(*answer.command)->trigger();
+    return answer.outcome != KeyOutcome::PassedOn;
+}
+
+void WindowActions::update()
+{
+    const WindowState now = state();
+    for (const WindowCommandInfo &info : windowCommands())
+        action(info.command)->setEnabled(info.enabled(now));
+    action(WindowCommand::FullScreen)->setChecked(now.fullScreen);
+}
+
+WindowState WindowActions::state() const
+{
+    return {.picking = m_window.isPicking(),
+            .fullScreen = m_window.isFullScreenView(),
+            .canZoomIn = m_window.zoom() < largestZoom,
+            .canZoomOut = m_window.zoom() > smallestZoom};
+}
+
+void WindowActions::run(WindowCommand command)
+{
+    ZoomController &zoom = m_window.zoomController();
+    switch (command) {
+    case WindowCommand::FullScreen:
+        zoom.setFullScreen(!zoom.isFullScreen());
+        break;
+    case WindowCommand::StartShow:
+        zoom.setFullScreen(true);
+        break;
+    case WindowCommand::LeaveFullScreen:
+        zoom.setFullScreen(false);
+        break;
+    case WindowCommand::ZoomIn:
+        zoom.zoomIn();
+        break;
+    case WindowCommand::ZoomOut:
+        zoom.zoomOut();
+        break;
+    case WindowCommand::ActualSize:
+        zoom.showActualSize();
+        break;
+    case WindowCommand::ClassList:
+        m_window.requestClassList();
+        break;
+    case WindowCommand::OpenClass:
+        m_window.requestOpenClass();
+        break;
+    case WindowCommand::Pick:
+        m_window.pick();
+        break;
+    }
+}
