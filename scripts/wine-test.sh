@@ -64,6 +64,8 @@ pick_in()
     [[ -z ${choose:-} ]] || first=Tombolix
     open_program "$folder" "^$first\$" "$@" || return 1
     if [[ -n ${choose:-} ]]; then
+        # Under Wine 10 the chooser takes the keyboard a moment after it shows.
+        sleep 1
         press $choose
         window=$(wait_for_window 20 --onlyvisible --all --pid "$pid" --name "^$window_title\$") \
             || { show_screen; end_program; return 1; }

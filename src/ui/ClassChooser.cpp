@@ -1,13 +1,17 @@
 #include "ClassChooser.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QScreen>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <algorithm>
+#include <chrono>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -17,6 +21,10 @@ namespace {
 // At 100 %: about the main window's width, room for eight names read from the back row.
 constexpr QSize designSize(320, 360);
 constexpr qreal designPointSize = 14;
+// Wine 10 can make the window shown at start-up active without telling Qt, and then the keys
+// typed into it go nowhere; asked again, it tells. For a second at most, never once Qt knows.
+constexpr std::chrono::milliseconds keyboardRetry(100);
+constexpr int keyboardTries = 10;
 
 } // namespace
 
@@ -52,12 +60,22 @@ void ClassChooser::showAt(int zoomPercent, bool fullScreen)
     setFont(scaled);
     if (fullScreen) {
         showFullScreen();
-        return;
+    } else {
+        // Capped to the screen, as the main window's zoom is.
+        resize(designSize.scaled(designSize * scale, Qt::KeepAspectRatio)
+                   .boundedTo(screen()->availableSize()));
+        show();
     }
-    // Capped to the screen, as the main window's zoom is.
-    resize(designSize.scaled(designSize * scale, Qt::KeepAspectRatio)
-               .boundedTo(screen()->availableSize()));
-    show();
+    QTimer::singleShot(keyboardRetry, this, [this] { takeKeyboard(keyboardTries); });
+}
+
+void ClassChooser::takeKeyboard(int triesLeft)
+{
+    if (QGuiApplication::focusWindow() == windowHandle() || !isVisible() || triesLeft == 0)
+        return;
+    raise();
+    activateWindow();
+    QTimer::singleShot(keyboardRetry, this, [this, triesLeft] { takeKeyboard(triesLeft - 1); });
 }
 
 void ClassChooser::choose()

@@ -27,6 +27,8 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // Asks for the keyboard until Qt knows the chooser has it.
+    void takeKeyboard(int triesLeft);
     void choose();
 
     QListWidget *m_list = nullptr;
