@@ -11,7 +11,8 @@ PickController::PickController(View &view, UniformSource &source, ErrorDialog &d
                                Desktop &desktop)
     : m_view(view), m_dialog(dialog), m_desktop(desktop), m_pick(m_state, view, source, *this)
 {
-    m_pick.setTurnsChanged([this] { m_turns.save(); });
+    // A turn is kept the moment the class sees the name.
+    m_pick.addPickListener([this](const PickedStudent &) { m_turns.save(); });
 }
 
 template<typename Body>

@@ -57,6 +57,13 @@ public:
 
     bool ended() const { return m_ended; }
     const PickState &state() const { return m_state; }
+    // Told of every pick once the class sees the name, after its turn is kept.
+    void addPickListener(std::function<void(const PickedStudent &)> listener)
+    {
+        m_pick.addPickListener(std::move(listener));
+    }
+    // From a press of the pick button until it is back, after the flashing.
+    bool picking() const { return m_pick.running(); }
 
 protected:
     void endWithReport(const QString &message) override;

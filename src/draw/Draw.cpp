@@ -32,23 +32,28 @@ double drawSteps(Int16 classSize, UniformSource &source)
     return std::floor(spread * u2) + base;
 }
 
+Int16 landingNumber(const DrawState &state)
+{
+    Int16 landing = Int16::from(qint64(state.drawnSteps.value()) + state.currentNumber.value() + 1);
+    while (landing > state.classSize)
+        landing -= state.classSize.value();
+    return landing;
+}
+
 void redrawUntilNew(DrawState &state, const std::function<double()> &getRand)
 {
     // A loop with the same sequence of draws as redrawing by recursion.
     for (;;) {
-        Int16 landing = Int16::from(qint64(state.drawnSteps.value()) + state.currentNumber.value()
-                                    + 1);
-        while (landing > state.classSize)
-            landing -= state.classSize.value();
+        const Int16 landing = landingNumber(state);
 
         const bool full = state.history.count > state.classSize.value() - 1
             || state.history.count > 98 || (!state.absent.isEmpty() && everyPresentHadTurn(state));
         bool repeat = false;
         const Int16 last = state.history.count;
-        for (state.stepCount = 0; state.stepCount <= last; state.stepCount += 1) {
+        for (Int16 i = 0; i <= last; i += 1) {
             if (full)
-                state.history.numbers[state.stepCount] = 0;
-            if (landing == state.history.numbers[state.stepCount]) {
+                state.history.numbers[i] = 0;
+            if (landing == state.history.numbers[i]) {
                 repeat = true;
                 break;
             }

@@ -15,7 +15,6 @@ struct RoundHistory
 // The part of the window's state that the draw reads and writes.
 struct DrawState
 {
-    Int16 stepCount;     // ticks of the running count or flash
     Int16 drawnSteps;    // how far the next random count runs past the shown number
     Int32 currentNumber; // the number on show
     Int16 classSize;

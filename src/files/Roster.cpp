@@ -43,18 +43,25 @@ private:
 
 } // namespace
 
-QString studentName(const QString &rosterPath, Int32 number, const QString &sheet)
+QStringList studentFields(const QString &rosterPath, Int32 number, const QString &sheet)
 {
     RosterLines lines(rosterPath, sheet);
     const QString key = QString::number(number.value());
-    QString name;
+    QStringList found;
     // Always exactly `number` lines, so a later line for the same number replaces an earlier one.
     for (Int32 i = 0; i < number; i += 1) {
-        const QStringList fields = lines.next();
-        if (fieldAt(fields, 0).compare(key, Qt::CaseInsensitive) == 0)
-            name = fieldAt(fields, 1);
+        QStringList fields = lines.next();
+        if (fieldAt(fields, 0).compare(key, Qt::CaseInsensitive) == 0) {
+            fieldAt(fields, 1); // a line for the number without a name is a failure
+            found = std::move(fields);
+        }
     }
-    return name;
+    return found;
+}
+
+QString studentName(const QString &rosterPath, Int32 number, const QString &sheet)
+{
+    return studentFields(rosterPath, number, sheet).value(1);
 }
 
 QStringList rosterNames(const QString &rosterPath, qint16 classSize, const QString &sheet)

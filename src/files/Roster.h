@@ -10,6 +10,8 @@
 // are the numbered rows of its sheet called sheet, or of its first. Failures throw RuntimeError,
 // and WorkbookError for a workbook that cannot be read.
 QString studentName(const QString &rosterPath, Int32 number, const QString &sheet = {});
+// The fields of the line that gives that name, its number first; empty where none does.
+QStringList studentFields(const QString &rosterPath, Int32 number, const QString &sheet = {});
 
 // The names of numbers 1 to classSize, as studentName would give each of them: entry n - 1 for
 // number n. For the class list, so a roster that studentName would fail on (too short, a line

@@ -29,14 +29,25 @@ void PickSequence::start()
     m_state.drawnSteps = toInt16(drawSteps());
     redrawUntilNew(m_state, [this] { return drawSteps(); });
     m_turnUnshown = true;
-    m_state.stepCount = 0;
+    m_state.countTicks = 0;
     m_view.setCaption(CaptionLabel::Name, QString());
     m_view.setNumberColour(Colours::countingGrey);
     m_view.setNumberLeft(numberCountingLeft);
     m_view.setCaption(CaptionLabel::Heading, Texts::luckyNumber());
     m_view.setTimerEnabled(TimerId::Count, true);
-    m_view.setPickButtonVisible(false);
-    m_view.setPickButtonEnabled(false);
+    showPickButton(false);
+}
+
+void PickSequence::showPickButton(bool shown)
+{
+    m_running = !shown;
+    if (shown) {
+        m_view.setPickButtonEnabled(true);
+        m_view.setPickButtonVisible(true);
+    } else {
+        m_view.setPickButtonVisible(false);
+        m_view.setPickButtonEnabled(false);
+    }
 }
 
 double PickSequence::drawSteps()
@@ -56,9 +67,9 @@ void PickSequence::countTick()
 void PickSequence::countToRandomStep()
 {
     runHandled(m_reporter, reportName(Procedure::CountToRandomStep), [this] {
-        if (m_state.drawnSteps >= m_state.stepCount) {
+        if (m_state.drawnSteps >= m_state.countTicks) {
             showNextNumber();
-            m_state.stepCount += 1;
+            m_state.countTicks += 1;
         } else {
             land();
             recordLanding();
@@ -72,8 +83,8 @@ void PickSequence::countToChosenNumber()
         showNextNumber();
         // A number that is never reached keeps the count cycling; the tick counter stops at
         // its ceiling instead of overflowing and ending the program.
-        if (m_state.stepCount < std::numeric_limits<qint16>::max())
-            m_state.stepCount += 1;
+        if (m_state.countTicks < std::numeric_limits<qint16>::max())
+            m_state.countTicks += 1;
 
         const QString text = m_view.chosenNumberText();
         bool isNumber = false;
@@ -104,7 +115,8 @@ void PickSequence::showNextNumber()
 
 void PickSequence::land()
 {
-    m_state.stepCount = 0;
+    m_state.countTicks = 0;
+    m_state.flashTicks = 0;
     m_view.setTimerEnabled(TimerId::Count, false);
     m_view.setNumberColour(Colours::resultRed);
     m_view.setTimerEnabled(TimerId::Flash, true);
@@ -134,16 +146,15 @@ void PickSequence::recordLanding()
 
 void PickSequence::flashTick()
 {
-    if (m_state.stepCount > flashChanges - 1) {
+    if (m_state.flashTicks > flashChanges - 1) {
         m_view.setTimerEnabled(TimerId::Flash, false);
-        m_view.setPickButtonEnabled(true);
-        m_view.setPickButtonVisible(true);
+        showPickButton(true);
         return;
     }
     const bool black = !m_state.blackBackground;
     m_view.setBackgroundColour(black ? Colours::black : Colours::white);
     m_state.blackBackground = black;
-    m_state.stepCount += 1;
+    m_state.flashTicks += 1;
 }
 
 void PickSequence::slideTick()
@@ -151,19 +162,24 @@ void PickSequence::slideTick()
     const int left = m_view.numberLeft();
     if (left == numberRestingLeft) {
         m_view.setCaption(CaptionLabel::Heading, Texts::luckyStudent());
-        m_view.setCaption(CaptionLabel::Name, studentName());
+        PickedStudent picked;
+        picked.number = m_state.currentNumber.value();
+        picked.fields = studentFields();
+        picked.name = picked.fields.value(1);
+        picked.tookTurn = m_turnUnshown;
+        m_view.setCaption(CaptionLabel::Name, picked.name);
         m_view.setTimerEnabled(TimerId::Slide, false);
         m_turnUnshown = false;
-        if (m_turnsChanged)
-            m_turnsChanged();
+        for (const auto &listener : m_pickListeners)
+            listener(picked);
     } else {
         m_view.setNumberLeft(left - slideStep);
     }
 }
 
-QString PickSequence::studentName()
+QStringList PickSequence::studentFields()
 {
     return runHandled(m_reporter, reportName(Procedure::StudentName), [this] {
-        return ::studentName(m_state.rosterPath, m_state.currentNumber, m_state.rosterSheet);
+        return ::studentFields(m_state.rosterPath, m_state.currentNumber, m_state.rosterSheet);
     });
 }

@@ -3,12 +3,13 @@
 #include "draw/UniformSource.h"
 #include "errors/ReportError.h"
 #include "pick/PickState.h"
+#include "pick/PickedStudent.h"
 #include "pick/View.h"
 
 #include <QString>
 
 #include <functional>
-#include <utility>
+#include <vector>
 
 // One pick from the button press to the button's return: counting, the chosen number,
 // the flashing and the slide with the reveal of the name.
@@ -17,11 +18,14 @@ class PickSequence
 public:
     PickSequence(PickState &state, View &view, UniformSource &source, ErrorReporter &reporter);
 
-    // Called when a pick's turn is settled, on the reveal of the name, so it can be kept at once.
-    void setTurnsChanged(std::function<void()> turnsChanged)
+    // Told of every pick on the reveal of the name, when its turn is settled, in the order
+    // added.
+    void addPickListener(std::function<void(const PickedStudent &)> listener)
     {
-        m_turnsChanged = std::move(turnsChanged);
+        m_pickListeners.push_back(std::move(listener));
     }
+    // From the button's press until it is back, after the flashing.
+    bool running() const { return m_running; }
     // The history's last entry is the turn of a pick whose name is not on show yet: a student
     // has their turn when the class sees them.
     bool turnUnshown() const { return m_turnUnshown; }
@@ -39,12 +43,14 @@ private:
     void land();
     void recordLanding();
     double drawSteps();
-    QString studentName();
+    QStringList studentFields();
+    void showPickButton(bool shown);
 
     PickState &m_state;
     View &m_view;
     UniformSource &m_source;
     ErrorReporter &m_reporter;
-    std::function<void()> m_turnsChanged;
+    std::vector<std::function<void(const PickedStudent &)>> m_pickListeners;
     bool m_turnUnshown = false;
+    bool m_running = false;
 };

@@ -3,13 +3,14 @@
 
 #include "HiddenNumberField.h"
 #include "WindowActions.h"
+#include "app/PickController.h"
 
 #include <QKeyEvent>
 #include <QPushButton>
 
 bool PickerWindow::isPicking() const
 {
-    return !(m_pickButton->isVisibleTo(this) && m_pickButton->isEnabled());
+    return m_controller && m_controller->picking();
 }
 
 void PickerWindow::pick()

@@ -1,5 +1,6 @@
 // Absent students in the draw: never landed on, their turn kept, and a round that starts over
 // once everyone present has had a turn.
+#include "DrawPick.h"
 #include "Listing.h"
 #include "ScriptedSource.h"
 #include "SeededSource.h"
@@ -33,21 +34,10 @@ void scriptSteps(ScriptedSource &source, int classSize, int steps)
     source.push({0.75f, float((steps - base + 0.5) / spread)});
 }
 
-// One random pick as the button and the count make it; returns the landing number.
 int pick(DrawState &state, UniformSource &source)
 {
     int redraws = 0;
-    state.drawnSteps = toInt16(drawSteps(state.classSize, source));
-    redrawUntilNew(state, [&] {
-        if (++redraws > 1'000'000)
-            qFatal("redrawing never ends");
-        return drawSteps(state.classSize, source);
-    });
-    int landing = state.currentNumber.value();
-    for (int i = 0; i <= state.drawnSteps.value(); ++i)
-        landing = landing == state.classSize.value() ? 1 : landing + 1;
-    state.currentNumber = landing;
-    return landing;
+    return drawPick(state, source, redraws);
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "DrawPick.h"
 #include "Listing.h"
 #include "ScriptedSource.h"
 
@@ -8,29 +9,6 @@
 #include <QTest>
 
 namespace {
-
-// What the counting animation does with the steps: advance drawnSteps + 1 times round the class.
-int countFrom(int curNo, int randSteps, int maxClassNo)
-{
-    for (int i = 0; i <= randSteps; ++i)
-        curNo = curNo == maxClassNo ? 1 : curNo + 1;
-    return curNo;
-}
-
-// One random pick as the button and the count make it; returns the landing number.
-int pick(DrawState &state, UniformSource &source, int &redraws)
-{
-    state.drawnSteps = toInt16(drawSteps(state.classSize, source));
-    redrawUntilNew(state, [&] {
-        if (++redraws > 1'000'000)
-            qFatal("redrawing never ends");
-        return drawSteps(state.classSize, source);
-    });
-    const int landing = countFrom(state.currentNumber.value(), state.drawnSteps.value(),
-                                  state.classSize.value());
-    state.currentNumber = landing;
-    return landing;
-}
 
 } // namespace
 
@@ -169,11 +147,11 @@ void TestDraw::everyNumberOnceBeforeAnyRepeat()
         int redraws = 0;
         QSet<int> seen;
         for (int i = 0; i < classSize; ++i)
-            seen.insert(pick(state, source, redraws));
+            seen.insert(drawPick(state, source, redraws));
         QCOMPARE(seen.size(), classSize);
         QCOMPARE(state.history.count.value(), classSize);
 
-        pick(state, source, redraws);
+        drawPick(state, source, redraws);
         QCOMPARE(state.history.count.value(), 1);
     }
 }
@@ -186,10 +164,10 @@ void TestDraw::largeClassWipesAfter99()
     int redraws = 0;
     QSet<int> seen;
     for (int i = 0; i < 99; ++i)
-        seen.insert(pick(state, source, redraws));
+        seen.insert(drawPick(state, source, redraws));
     QCOMPARE(seen.size(), 99);
     QCOMPARE(state.history.count.value(), 99);
-    pick(state, source, redraws);
+    drawPick(state, source, redraws);
     QCOMPARE(state.history.count.value(), 1);
 }
 

@@ -2,7 +2,10 @@
 #include "SeededSource.h"
 
 #include <QSet>
+#include <QStringList>
 #include <QTest>
+
+using namespace Qt::StringLiterals;
 
 class TestPick : public QObject
 {
@@ -17,6 +20,8 @@ private slots:
     void missingRosterLineShowsAnEmptyName();
     void wholeClassComesUpOnceEach();
     void rosterGoneAtRevealShowsOneDialog();
+    void pickTellsWhatTheClassSees_data();
+    void pickTellsWhatTheClassSees();
 };
 
 void TestPick::buttonPressSetsUpTheCount()
@@ -154,6 +159,55 @@ void TestPick::rosterGoneAtRevealShowsOneDialog()
     rig.controller.timerTicked(TimerId::Flash);
     QVERIFY(!rig.view.pickButtonVisible);
     QCOMPARE(rig.dialog.texts.size(), 1);
+}
+
+void TestPick::pickTellsWhatTheClassSees_data()
+{
+    QTest::addColumn<QStringList>("roster");
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<bool>("tookTurn");
+
+    const QStringList roster{u"1\t甲"_s, u"2\t乙\t注音"_s, u"3\t丙"_s};
+    QTest::newRow("a random pick takes a turn and tells the whole roster line")
+        << roster << QString() << 2 << QStringList{u"2"_s, u"乙"_s, u"注音"_s} << true;
+    QTest::newRow("a chosen number tells its name yet takes no turn")
+        << roster << u"3"_s << 3 << QStringList{u"3"_s, u"丙"_s} << false;
+    QTest::newRow("a number the roster lacks tells no name")
+        << QStringList{u"1\t甲"_s, u"3\t丙"_s, u"4\t丁"_s} << QString() << 2 << QStringList()
+        << true;
+}
+
+void TestPick::pickTellsWhatTheClassSees()
+{
+    QFETCH(QStringList, roster);
+    QFETCH(QString, chosen);
+    QFETCH(int, number);
+    QFETCH(QStringList, fields);
+    QFETCH(bool, tookTurn);
+
+    PickDriver driver(3, roster);
+    QList<PickedStudent> told;
+    QStringList shownWhenTold;
+    driver.rig.controller.addPickListener([&](const PickedStudent &picked) {
+        told.append(picked);
+        shownWhenTold.append(driver.rig.view.nameCaption);
+    });
+    driver.rig.view.chosenNumber = chosen;
+    driver.scriptSteps(1);
+    driver.rig.controller.pickButtonClicked();
+    QVERIFY(driver.rig.controller.picking());
+    driver.rig.clock.runUntil([&] { return driver.rig.view.pickButtonVisible; });
+    QVERIFY(!driver.rig.controller.picking());
+
+    QCOMPARE(told.size(), 1);
+    QCOMPARE(told[0].number, number);
+    QCOMPARE(told[0].fields, fields);
+    QCOMPARE(told[0].name, fields.value(1));
+    QCOMPARE(told[0].tookTurn, tookTurn);
+    // Told once the class sees the name, never before.
+    QCOMPARE(shownWhenTold, QStringList{fields.value(1)});
 }
 
 QTEST_GUILESS_MAIN(TestPick)
