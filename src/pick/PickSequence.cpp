@@ -163,7 +163,6 @@ void PickSequence::slideTick()
 
 QString PickSequence::studentName()
 {
-    return runHandled(m_reporter, reportName(Procedure::StudentName), [this] {
-        return ::studentName(m_state.rosterPath, m_state.currentNumber, m_state.rosterSheet);
-    });
+    return runHandled(m_reporter, reportName(Procedure::StudentName),
+                      [this] { return ::studentName(m_state.roster, m_state.currentNumber); });
 }

@@ -90,7 +90,7 @@ void TestPickController::goodStartWaitsWithEverythingClear()
     QVERIFY(!rig.controller.ended());
     QCOMPARE(rig.dialog.texts, QStringList());
     const PickState &state = rig.controller.state();
-    QCOMPARE(state.rosterPath, folder.rosterPath());
+    QCOMPARE(state.roster.written, folder.rosterPath());
     QCOMPARE(state.classSize.value(), 40);
     QCOMPARE(state.currentNumber.value(), 0);
     QCOMPARE(state.history.count.value(), 0);
