@@ -7,6 +7,7 @@
 // moment the button is shown again. Its nominal time is (drawnSteps + 2) ticks of the count at
 // 50 ms, then 7 ticks of the flashing at 75 ms.
 // Prints one line per pick, then: picks=N median_ms=... median_nominal_ms=... median_dev_pct=...
+#include "files/Settings.h"
 #include "ui/Program.h"
 
 #include <QApplication>
@@ -68,15 +69,15 @@ int main(int argc, char **argv)
         return 2;
     }
     const int picks = argc > 2 ? std::max(1, std::atoi(argv[2])) : 20;
-    // The program reads rand.ini from the folder it starts in.
-    if (!QDir::setCurrent(QString::fromLocal8Bit(argv[1]))) {
+    const QDir folder(QString::fromLocal8Bit(argv[1]));
+    if (!folder.exists()) {
         std::fprintf(stderr, "bench_pick_timing: no folder %s\n", argv[1]);
         return 2;
     }
 
     prepareApplication();
     Program program;
-    if (!program.start())
+    if (!program.start(settingsPathIn(folder.absolutePath())))
         return 1;
     PickerWindow &window = program.window;
     window.show();

@@ -10,3 +10,7 @@ QString pathOfArgument(const QString &argument);
 // True when fileName names the settings file that PickController::load opens in the same folder:
 // in any letter case where the file system ignores case, else exactly.
 bool namesSettingsFile(const QString &fileName);
+
+// True when folder is one the program could make its working directory, as it once did with a
+// class folder: a folder, and on Debian one this user may enter.
+bool canEnterFolder(const QString &folder);

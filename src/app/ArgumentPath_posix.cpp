@@ -2,6 +2,8 @@
 
 #include "files/Settings.h"
 
+#include <QFileInfo>
+
 QString pathOfArgument(const QString &argument)
 {
     return argument;
@@ -10,4 +12,11 @@ QString pathOfArgument(const QString &argument)
 bool namesSettingsFile(const QString &fileName)
 {
     return fileName == settingsFileName();
+}
+
+bool canEnterFolder(const QString &folder)
+{
+    // Entering a folder takes its execute permission, which Qt asks the system for.
+    const QFileInfo info(folder);
+    return info.isDir() && info.isExecutable();
 }

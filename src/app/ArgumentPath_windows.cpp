@@ -2,6 +2,8 @@
 
 #include "files/Settings.h"
 
+#include <QFileInfo>
+
 QString pathOfArgument(const QString &argument)
 {
     // "D:\三年甲班\" arrives as D:\三年甲班" because Windows reads the backslash as escaping
@@ -12,4 +14,10 @@ QString pathOfArgument(const QString &argument)
 bool namesSettingsFile(const QString &fileName)
 {
     return fileName.compare(settingsFileName(), Qt::CaseInsensitive) == 0;
+}
+
+bool canEnterFolder(const QString &folder)
+{
+    // Every folder that is there can be entered; Qt gives folders no execute permission here.
+    return QFileInfo(folder).isDir();
 }

@@ -9,8 +9,7 @@ ClassList::ClassList(PickState &state, const PickSequence &pick, TurnsKeeper &tu
 
 QList<ClassListEntry> ClassList::entries() const
 {
-    const QStringList names = rosterNamesOrNone(m_state.rosterPath, m_state.classSize.value(),
-                                                m_state.rosterSheet);
+    const QStringList names = rosterNamesOrNone(m_state.roster, m_state.classSize.value());
     QList<ClassListEntry> entries;
     for (int number = 1; number <= m_state.classSize.value(); ++number)
         entries.append(

@@ -79,10 +79,11 @@ std::optional<int> zoomPercent(const QString &text)
     return percent;
 }
 
-// The folder to start in for the class given as path, or why path is no class.
-std::variant<QString, WrongArgument> classFolderOf(const QString &path)
+// The folder of the class given as path, relative to startFolder, or why path is no class.
+std::variant<QString, WrongArgument> classFolderOf(const QString &path, const QString &startFolder)
 {
-    const QFileInfo given(path);
+    // An empty argument names no file, not the folder it would be relative to.
+    const QFileInfo given = path.isEmpty() ? QFileInfo() : QFileInfo(QDir(startFolder), path);
     if (given.isDir())
         return given.absoluteFilePath();
     if (!given.exists())
@@ -92,7 +93,8 @@ std::variant<QString, WrongArgument> classFolderOf(const QString &path)
     return given.absolutePath();
 }
 
-std::variant<LaunchOptions, WrongArgument> readCommandLine(const QStringList &arguments)
+std::variant<LaunchOptions, WrongArgument> readCommandLine(const QStringList &arguments,
+                                                           const QString &startFolder)
 {
     QCommandLineParser parser;
     describe(parser);
@@ -121,7 +123,7 @@ std::variant<LaunchOptions, WrongArgument> readCommandLine(const QStringList &ar
     if (paths.size() > 1)
         return WrongArgument{Messages::moreThanOneClass(paths)};
     if (paths.size() == 1) {
-        const auto folder = classFolderOf(pathOfArgument(paths.first()));
+        const auto folder = classFolderOf(pathOfArgument(paths.first()), startFolder);
         if (const auto *wrong = std::get_if<WrongArgument>(&folder))
             return *wrong;
         options.classFolder = std::get<QString>(folder);
@@ -133,21 +135,24 @@ std::variant<LaunchOptions, WrongArgument> readCommandLine(const QStringList &ar
 
 std::optional<LaunchOptions> openClass(const QStringList &arguments, PickController &controller)
 {
-    const auto read = readCommandLine(arguments);
+    const QString startFolder = QDir::currentPath();
+    const auto read = readCommandLine(arguments, startFolder);
     if (const auto *wrong = std::get_if<WrongArgument>(&read)) {
         controller.refuseStart(wrong->message);
         return std::nullopt;
     }
-    const LaunchOptions options = std::get<LaunchOptions>(read);
-    if (!options.classFolder.isEmpty() && !enterClassFolder(options.classFolder, controller))
+    LaunchOptions options = std::get<LaunchOptions>(read);
+    if (options.classFolder.isEmpty())
+        options.classFolder = startFolder;
+    else if (!checkClassFolder(options.classFolder, controller))
         return std::nullopt;
     return options;
 }
 
-bool enterClassFolder(const QString &folder, PickController &controller)
+bool checkClassFolder(const QString &folder, PickController &controller)
 {
-    // Staying where the program started would read another folder's rand.ini: a wrong class.
-    if (QDir::setCurrent(folder))
+    // Its rand.ini could not be read either: say why, rather than that there is none.
+    if (canEnterFolder(folder))
         return true;
     controller.refuseStart(Messages::classFolderUnenterable(folder));
     return false;

@@ -5,7 +5,7 @@
 // What the command line asks of this run, beyond the class to open.
 struct LaunchOptions
 {
-    QString classFolder; // absolute; empty to stay in the working directory
+    QString classFolder; // absolute: the class given, or the folder the program starts in
     bool fullScreen = false;
     int zoomPercent = 100;
 };

@@ -5,8 +5,6 @@
 #include "pick/ReportNames.h"
 #include "pick/Texts.h"
 
-#include <QFileInfo>
-
 PickController::PickController(View &view, UniformSource &source, ErrorDialog &dialog,
                                Desktop &desktop)
     : m_view(view), m_dialog(dialog), m_desktop(desktop), m_pick(m_state, view, source, *this)
@@ -45,11 +43,12 @@ void PickController::initialize()
 void PickController::load(const QString &settingsPath)
 {
     dispatch(reportName(Procedure::Load), [&] {
-        const ClassSettings settings = readClassSettings(settingsPath, m_state, *this);
+        m_class = OpenClass(settingsPath);
+        readClassSettings(m_class, m_state, *this);
         m_state.currentNumber = 0;
         m_state.history = {};
-        if (settings.remember)
-            m_turns.open(QFileInfo(settingsPath).absolutePath());
+        if (m_class.settings().remember)
+            m_turns.open();
     });
 }
 

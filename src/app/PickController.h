@@ -3,10 +3,10 @@
 #include "app/ClassList.h"
 #include "app/ClassListEntry.h"
 #include "app/Desktop.h"
+#include "app/OpenClass.h"
 #include "app/TurnsKeeper.h"
 #include "draw/UniformSource.h"
 #include "errors/ReportError.h"
-#include "files/Settings.h"
 #include "pick/PickSequence.h"
 #include "pick/PickState.h"
 #include "pick/View.h"
@@ -28,9 +28,9 @@ public:
     PickController(View &view, UniformSource &source, ErrorDialog &dialog, Desktop &desktop);
 
     void initialize();
-    // Reads the settings at settingsPath; the window may be shown only if this leaves
-    // the program running.
-    void load(const QString &settingsPath = settingsFileName());
+    // Opens the class whose settings file is settingsPath, an absolute path, and reads it; the
+    // window may be shown only if this leaves the program running.
+    void load(const QString &settingsPath);
     void unload();
     // A start-up check before load(): reports message as its checks do, so the window is
     // never shown and load() does nothing.
@@ -55,6 +55,8 @@ public:
     // The day absent marks belong to; tests set it.
     void setToday(std::function<QDate()> today) { m_turns.setToday(std::move(today)); }
 
+    // The class load() opened; no folder before that.
+    const OpenClass &openedClass() const { return m_class; }
     bool ended() const { return m_ended; }
     const PickState &state() const { return m_state; }
     // Told of every pick once the class sees the name, after its turn is kept.
@@ -79,7 +81,8 @@ private:
     ErrorDialog &m_dialog;
     Desktop &m_desktop;
     PickSequence m_pick;
-    TurnsKeeper m_turns{m_state, m_pick, *this};
+    OpenClass m_class;
+    TurnsKeeper m_turns{m_class, m_state, m_pick, *this};
     ClassList m_classList{m_state, m_pick, m_turns};
     bool m_ended = false;
 };

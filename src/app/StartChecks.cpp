@@ -7,32 +7,27 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include <optional>
-
-ClassSettings readClassSettings(const QString &settingsPath, PickState &state,
-                                ErrorReporter &reporter)
+void readClassSettings(OpenClass &openClass, PickState &state, ErrorReporter &reporter)
 {
-    const std::optional<ClassSettings> settings = readSettings(settingsPath);
-    if (!settings)
+    if (!openClass.readSettings())
         reporter.reportError(Messages::settingsMissing(settingsFileName()));
-    state.rosterPath = settings->rosterPath;
-    state.rosterSheet = settings->sheet;
-    state.classSize = settings->classSize;
-    if (!fileExists(state.rosterPath))
-        reporter.reportError(Messages::rosterMissing(state.rosterPath));
+    const RosterFile &roster = openClass.roster();
+    state.roster = roster;
+    state.classSize = openClass.settings().classSize;
+    if (!fileExists(roster.path))
+        reporter.reportError(Messages::rosterMissing(roster.written));
     // A negative class size would overflow at the first pick: refuse it here too.
     if (state.classSize <= 0)
         reporter.reportError(Messages::classSizeMissing());
     // A text roster fails line by line at a pick; a workbook that cannot be read at all is
     // better refused before the class starts.
-    if (isWorkbookRoster(state.rosterPath)) {
+    if (isWorkbookRoster(roster.path)) {
         try {
-            readWorkbook(state.rosterPath, state.rosterSheet);
+            readWorkbook(roster.path, roster.sheet, roster.written);
         } catch (const WorkbookError &error) {
             reporter.reportError(error.message());
         }
     }
-    return *settings;
 }
 
 void checkTurnsOpening(RememberedTurns::Opening opening, const RememberedTurns &turns,

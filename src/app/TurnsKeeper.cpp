@@ -6,17 +6,18 @@
 
 #include <algorithm>
 
-TurnsKeeper::TurnsKeeper(PickState &state, const PickSequence &pick, ErrorReporter &reporter)
-    : m_state(state), m_pick(pick), m_reporter(reporter)
+TurnsKeeper::TurnsKeeper(OpenClass &openClass, PickState &state, const PickSequence &pick,
+                         ErrorReporter &reporter)
+    : m_class(openClass), m_state(state), m_pick(pick), m_reporter(reporter)
 {
 }
 
-void TurnsKeeper::open(const QString &folder)
+void TurnsKeeper::open()
 {
-    m_turns = std::make_unique<RememberedTurns>(folder);
-    checkTurnsOpening(m_turns->open(), *m_turns, m_reporter);
+    RememberedTurns &turns = m_class.keepTurns();
+    checkTurnsOpening(turns.open(), turns, m_reporter);
 
-    const SavedTurns &saved = m_turns->loaded();
+    const SavedTurns &saved = turns.loaded();
     const qint16 classSize = m_state.classSize.value();
     RoundHistory &history = m_state.history;
     // A number above the class is left out while the class is smaller (a student who left, or
@@ -47,7 +48,8 @@ void TurnsKeeper::open(const QString &folder)
 
 void TurnsKeeper::save()
 {
-    if (!m_turns)
+    RememberedTurns *turns = m_class.turns();
+    if (!turns)
         return;
     SavedTurns saved;
     saved.turns = m_outsideClass.turns;
@@ -63,8 +65,7 @@ void TurnsKeeper::save()
         saved.absentDate = m_absentDate;
         std::sort(saved.absent.begin(), saved.absent.end());
     }
-    const QStringList names = rosterNamesOrNone(m_state.rosterPath, m_state.classSize.value(),
-                                                m_state.rosterSheet);
-    if (!m_turns->save(saved, names))
-        m_reporter.reportError(Messages::turnsNotSaved(m_turns->filePath()));
+    const QStringList names = rosterNamesOrNone(m_state.roster, m_state.classSize.value());
+    if (!turns->save(saved, names))
+        m_reporter.reportError(Messages::turnsNotSaved(turns->filePath()));
 }

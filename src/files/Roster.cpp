@@ -13,12 +13,12 @@ namespace {
 class RosterLines
 {
 public:
-    RosterLines(const QString &rosterPath, const QString &sheet)
+    explicit RosterLines(const RosterFile &roster)
     {
-        if (isWorkbookRoster(rosterPath))
-            m_workbook = readWorkbook(rosterPath, sheet);
+        if (isWorkbookRoster(roster.path))
+            m_workbook = readWorkbook(roster.path, roster.sheet, roster.written);
         else
-            m_text.emplace(localPath(rosterPath));
+            m_text.emplace(localPath(roster.path));
     }
 
     // Throws RuntimeError(ReadPastEnd) after the last line, as a text file does.
@@ -43,9 +43,9 @@ private:
 
 } // namespace
 
-QStringList studentFields(const QString &rosterPath, Int32 number, const QString &sheet)
+QStringList studentFields(const RosterFile &roster, Int32 number)
 {
-    RosterLines lines(rosterPath, sheet);
+    RosterLines lines(roster);
     const QString key = QString::number(number.value());
     QStringList found;
     // Always exactly `number` lines, so a later line for the same number replaces an earlier one.
@@ -59,14 +59,19 @@ QStringList studentFields(const QString &rosterPath, Int32 number, const QString
     return found;
 }
 
-QString studentName(const QString &rosterPath, Int32 number, const QString &sheet)
+QString studentName(const RosterFile &roster, Int32 number)
 {
-    return studentFields(rosterPath, number, sheet).value(1);
+    return studentFields(roster, number).value(1);
 }
 
-QStringList rosterNames(const QString &rosterPath, qint16 classSize, const QString &sheet)
+QString studentName(const QString &rosterPath, Int32 number, const QString &sheet)
 {
-    RosterLines lines(rosterPath, sheet);
+    return studentName(RosterFile{rosterPath, rosterPath, sheet}, number);
+}
+
+QStringList rosterNames(const RosterFile &roster, qint16 classSize)
+{
+    RosterLines lines(roster);
     QStringList names(qMax<qsizetype>(classSize, 0));
     // studentName for n reads the first n lines, so line i counts for numbers above i only.
     for (qsizetype i = 0; i < names.size(); ++i) {
@@ -86,10 +91,15 @@ QStringList rosterNames(const QString &rosterPath, qint16 classSize, const QStri
     return names;
 }
 
-QStringList rosterNamesOrNone(const QString &rosterPath, qint16 classSize, const QString &sheet)
+QStringList rosterNames(const QString &rosterPath, qint16 classSize, const QString &sheet)
+{
+    return rosterNames(RosterFile{rosterPath, rosterPath, sheet}, classSize);
+}
+
+QStringList rosterNamesOrNone(const RosterFile &roster, qint16 classSize)
 {
     try {
-        return rosterNames(rosterPath, classSize, sheet);
+        return rosterNames(roster, classSize);
     } catch (const RuntimeError &) {
         return {};
     } catch (const FileProblem &) {

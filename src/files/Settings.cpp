@@ -4,6 +4,7 @@
 #include "Paths.h"
 #include "TextLineReader.h"
 
+#include <QDir>
 #include <QLocale>
 #include <QRegularExpression>
 
@@ -30,6 +31,11 @@ bool isKey(const QStringList &fields, QStringView key)
 }
 
 } // namespace
+
+QString settingsPathIn(const QString &folder)
+{
+    return QDir(folder).filePath(settingsFileName());
+}
 
 std::optional<ClassSettings> readSettings(const QString &path)
 {

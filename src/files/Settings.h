@@ -12,6 +12,9 @@ inline QString settingsFileName()
     return QStringLiteral("rand.ini");
 }
 
+// The settings file of the class in folder.
+QString settingsPathIn(const QString &folder);
+
 // What a class's settings file says. A key that is missing or misspelt leaves its value
 // empty or 0, which the start-up checks then refuse.
 struct ClassSettings

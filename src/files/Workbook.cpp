@@ -52,7 +52,7 @@ bool isWorkbookRoster(const QString &path)
     return openPlainFile(file) && file.read(8) == compoundFileSignature();
 }
 
-QList<RosterLine> readWorkbook(const QString &path, const QString &sheet)
+QList<RosterLine> readWorkbook(const QString &path, const QString &sheet, const QString &shownPath)
 {
     try {
         const ZipArchive archive(localPath(path));
@@ -64,7 +64,7 @@ QList<RosterLine> readWorkbook(const QString &path, const QString &sheet)
             return readXlsxSheet(archive, sheet);
         throw WorkbookFaultFound{WorkbookFault::NotAWorkbook};
     } catch (const WorkbookFaultFound &found) {
-        throw WorkbookError(found.fault, path, sheet);
+        throw WorkbookError(found.fault, shownPath.isEmpty() ? path : shownPath, sheet);
     }
 }
 

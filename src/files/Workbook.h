@@ -51,5 +51,7 @@ private:
 // The rows of the sheet called sheet (the first sheet when empty) whose column A holds a whole
 // number, in order: the lines a text roster would have. Column B is the name; an empty one is an
 // empty name. Throws RuntimeError(CannotOpen) when the file cannot be opened for reading and
-// WorkbookError when it is no workbook this can read.
-QList<RosterLine> readWorkbook(const QString &path, const QString &sheet = {});
+// WorkbookError when it is no workbook this can read, whose message names the file as shownPath,
+// or as path when that is empty.
+QList<RosterLine> readWorkbook(const QString &path, const QString &sheet = {},
+                               const QString &shownPath = {});

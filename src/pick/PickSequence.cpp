@@ -179,7 +179,6 @@ void PickSequence::slideTick()
 
 QStringList PickSequence::studentFields()
 {
-    return runHandled(m_reporter, reportName(Procedure::StudentName), [this] {
-        return ::studentFields(m_state.rosterPath, m_state.currentNumber, m_state.rosterSheet);
-    });
+    return runHandled(m_reporter, reportName(Procedure::StudentName),
+                      [this] { return ::studentFields(m_state.roster, m_state.currentNumber); });
 }

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "draw/DrawState.h"
-
-#include <QString>
+#include "files/Roster.h"
 
 // Everything the main window keeps for the whole run; zero and empty at creation.
 struct PickState : DrawState
@@ -10,6 +9,5 @@ struct PickState : DrawState
     Int16 countTicks; // numbers shown by the running count
     Int16 flashTicks; // background changes of the flashing
     bool blackBackground = false;
-    QString rosterPath;
-    QString rosterSheet; // of a workbook roster; empty for its first
+    RosterFile roster;
 };

@@ -3,6 +3,7 @@
 #include "FolderDialog.h"
 #include "app/ClassFolders.h"
 #include "app/CommandLine.h"
+#include "files/Settings.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -40,6 +41,11 @@ std::unique_ptr<Program> ClassOpener::makeProgram()
     return program;
 }
 
+QString ClassOpener::openFolder() const
+{
+    return m_program->controller.openedClass().folder();
+}
+
 void ClassOpener::programEnded(int status)
 {
     // A class on trial that fails its checks has shown its report; the class open stays.
@@ -55,12 +61,12 @@ std::optional<int> ClassOpener::start(const QStringList &arguments)
         return 1;
     m_startZoom = options->zoomPercent;
     m_startFullScreen = options->fullScreen;
-    const QStringList classes = classesIn(QDir::currentPath());
+    const QStringList classes = classesIn(options->classFolder);
     if (!classes.isEmpty()) {
-        showChooser(QDir::currentPath(), classes);
+        showChooser(options->classFolder, classes);
         return std::nullopt;
     }
-    if (!m_program->start())
+    if (!m_program->start(settingsPathIn(options->classFolder)))
         return 1;
     showWindow(*m_program, m_startZoom, m_startFullScreen);
     return std::nullopt;
@@ -117,14 +123,14 @@ void ClassOpener::openChosen(const QString &folder)
     }
     // Exactly as if the program had been started with this folder; a failed check ends it.
     // The chooser stays up meanwhile, so the report never finds the program without a window.
-    if (enterClassFolder(folder, m_program->controller) && m_program->start())
+    if (checkClassFolder(folder, m_program->controller) && m_program->start(settingsPathIn(folder)))
         showWindow(*m_program, m_startZoom, m_startFullScreen);
     closeChooser();
 }
 
 void ClassOpener::openAnother()
 {
-    QDir start = QDir::current();
+    QDir start(openFolder());
     // Most classes sit side by side in one folder of classes.
     start.cdUp();
     const QString folder = m_askFolder(&m_program->window, start.absolutePath());
@@ -143,19 +149,18 @@ void ClassOpener::reopen(const QString &folder)
 {
     // The class already open stays as it is, turns and all: a second program on it would find
     // the class's lock held and report the class as open elsewhere.
-    if (QFileInfo(folder).canonicalFilePath() == QDir::current().canonicalPath()) {
+    if (QFileInfo(folder).canonicalFilePath() == QFileInfo(openFolder()).canonicalFilePath()) {
         m_program->window.focusChosenNumberField();
         return;
     }
-    const QString previous = QDir::currentPath();
     std::unique_ptr<Program> fresh = makeProgram();
     m_onTrial = true;
-    const bool opened = enterClassFolder(folder, fresh->controller) && fresh->start();
+    const bool opened = checkClassFolder(folder, fresh->controller)
+        && fresh->start(settingsPathIn(folder));
     m_onTrial = false;
     if (!opened) {
         // The report has been shown. Ending now would lose the open class's turns in the
         // middle of a lesson, so it stays, reading its roster where it did.
-        QDir::setCurrent(previous);
         m_program->window.activateWindow();
         m_program->window.focusChosenNumberField();
         return;

@@ -13,7 +13,8 @@
 
 // Opens a class in the main window: the one the command line names, one chosen from a folder of
 // classes, or another one the teacher opens with Ctrl+O. Each class starts as a fresh start in
-// its folder would, with its own checks.
+// its folder would, with its own checks, and reads its files from its own folder whatever the
+// working directory.
 class ClassOpener final : public QObject
 {
     Q_OBJECT
@@ -46,6 +47,8 @@ private:
     void openAnother();
     void reopen(const QString &folder);
     void programEnded(int status);
+    // The folder of the class open in the window.
+    QString openFolder() const;
 
     Quit m_quit;
     AskFolder m_askFolder;

@@ -61,7 +61,7 @@ QString askForFolder(QWidget *parent, const QString &title, const QString &start
 
     FILEOPENDIALOGOPTIONS options = 0;
     dialog->GetOptions(&options);
-    // The working folder is the open class's, which the dialog must leave alone.
+    // The dialog leaves the process's working folder as it was.
     dialog->SetOptions(options | FOS_PICKFOLDERS | FOS_FORCEFILESYSTEM | FOS_DONTADDTORECENT
                        | FOS_NOCHANGEDIR);
     dialog->SetTitle(wide(title));

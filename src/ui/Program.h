@@ -17,8 +17,9 @@ struct Program
 {
     explicit Program(MessageBoxErrorDialog::Quit quit = {});
 
-    // Initialises and loads the class; true when the window may be shown.
-    bool start(const QString &settingsPath = settingsFileName());
+    // Initialises and loads the class whose settings file is settingsPath, an absolute path; true
+    // when the window may be shown.
+    bool start(const QString &settingsPath);
 
     PickerWindow window;
     MessageBoxErrorDialog dialog;

@@ -54,7 +54,7 @@ void TestCommandLine::opensClassOrRefuses_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("message"); // empty when the class opens
-    QTest::addColumn<QString>("folder");  // the working directory after, under the root
+    QTest::addColumn<QString>("folder");  // the class folder, under the root
     QTest::addColumn<bool>("fullScreen");
     QTest::addColumn<int>("zoom");
 
@@ -69,6 +69,8 @@ void TestCommandLine::opensClassOrRefuses_data()
 
     opens("no argument stays where it started", {}, u"start"_s) << false << 100;
     opens("Chinese folder name with a blank", {a}, classA) << false << 100;
+    opens("relative path, from the folder it starts in", {u"../"_s + classA}, classA)
+        << false << 100;
     opens("rand.ini given opens its folder", {a + u"/rand.ini"_s}, classA) << false << 100;
     opens("options before the class, zoom at its top",
           {u"--full-screen"_s, u"--zoom"_s, u"400"_s, a}, classA)
@@ -111,9 +113,10 @@ void TestCommandLine::opensClassOrRefuses()
     Rig rig;
     const std::optional<LaunchOptions> options = openClass(QStringList{u"tombolix"_s} + arguments,
                                                            rig.controller);
-    QCOMPARE(canonical(QDir::currentPath()), canonical(m_root.filePath(folder)));
-    // Loading then reads rand.ini and its relative roster where a good start left it.
-    rig.controller.load();
+    // A file dialog may move the working directory: the class still reads its folder's rand.ini
+    // and relative roster.
+    QVERIFY(QDir::setCurrent(m_root.path()));
+    rig.controller.load(settingsPathIn(options ? options->classFolder : m_root.filePath(folder)));
 
     if (!message.isEmpty()) {
         QVERIFY(!options);
@@ -123,10 +126,12 @@ void TestCommandLine::opensClassOrRefuses()
         return;
     }
     QVERIFY(options);
+    QCOMPARE(canonical(options->classFolder), canonical(m_root.filePath(folder)));
     QCOMPARE(options->fullScreen, fullScreen);
     QCOMPARE(options->zoomPercent, zoom);
     QCOMPARE(rig.dialog.texts, QStringList());
-    QCOMPARE(rig.controller.state().rosterPath, u"名單.txt"_s);
+    QCOMPARE(rig.controller.state().roster.written, u"名單.txt"_s);
+    QCOMPARE(rig.controller.classList().value(1).name, u"B"_s);
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)

@@ -90,7 +90,7 @@ void TestPickController::goodStartWaitsWithEverythingClear()
     QVERIFY(!rig.controller.ended());
     QCOMPARE(rig.dialog.texts, QStringList());
     const PickState &state = rig.controller.state();
-    QCOMPARE(state.rosterPath, folder.rosterPath());
+    QCOMPARE(state.roster.written, folder.rosterPath());
     QCOMPARE(state.classSize.value(), 40);
     QCOMPARE(state.currentNumber.value(), 0);
     QCOMPARE(state.history.count.value(), 0);
@@ -99,7 +99,10 @@ void TestPickController::goodStartWaitsWithEverythingClear()
 
 namespace {
 
-// A class folder whose roster is a workbook of the class's names under a heading row.
+const QString workbookName = u"名單.xlsx"_s;
+
+// A class folder whose roster is a workbook of the class's names under a heading row, named
+// relative to the folder: read from there, and named in messages as written.
 QString writeWorkbookClass(const ClassFolder &folder, const QByteArray &settingsTail)
 {
     QByteArray rows = "<row><c t=\"str\"><v>座號</v></c><c t=\"str\"><v>姓名</v></c></row>";
@@ -107,11 +110,11 @@ QString writeWorkbookClass(const ClassFolder &folder, const QByteArray &settings
         rows += "<row><c><v>" + QByteArray::number(n) + "</v></c><c t=\"str\"><v>"
             + ClassFolder::nameOf(n).toUtf8() + "</v></c></row>";
     }
-    const QString path = QFileInfo(folder.settingsPath()).dir().filePath(u"名單.xlsx"_s);
+    const QString path = QFileInfo(folder.settingsPath()).dir().filePath(workbookName);
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(zipOf(xlsxMembers(rows, {}, "名單"))) < 0)
         qFatal("cannot write the workbook");
-    folder.writeSettings("File=" + path.toUtf8() + "\r\nMaxClassNo=5\r\n" + settingsTail);
+    folder.writeSettings("File=" + workbookName.toUtf8() + "\r\nMaxClassNo=5\r\n" + settingsTail);
     return path;
 }
 
@@ -121,7 +124,7 @@ void TestPickController::workbookRefusedAtStartUp_data()
 {
     QTest::addColumn<QByteArray>("settingsTail");
     QTest::addColumn<qint64>("keptBytes"); // of the workbook; -1 for all
-    QTest::addColumn<QString>("message");  // %1 is the workbook's path
+    QTest::addColumn<QString>("message");  // %1 is the workbook's path as File= writes it
 
     QTest::newRow("damaged workbook")
         << QByteArray() << qint64(100)
@@ -147,7 +150,7 @@ void TestPickController::workbookRefusedAtStartUp()
     rig.controller.load(folder.settingsPath());
 
     QVERIFY(rig.controller.ended());
-    QCOMPARE(rig.dialog.texts, QStringList{errorDialogText(message.arg(path))});
+    QCOMPARE(rig.dialog.texts, QStringList{errorDialogText(message.arg(workbookName))});
     QCOMPARE(rig.dialog.lastStatus, 1);
     QCOMPARE(readAll(path), before);
 }
@@ -173,7 +176,8 @@ void TestPickController::workbookClassPicksUntilItGoesBad()
     QCOMPARE(rig.dialog.texts,
              QStringList{errorDialogText(
                  u"人名檔 %1 不是 .xlsx 或 .ods 活頁簿（可能是舊版 .xls 檔）！請用 Excel 或 "
-                 u"LibreOffice 另存為 .xlsx 或 CSV 檔。(Function GetStudentInfo)"_s.arg(path))});
+                 u"LibreOffice 另存為 .xlsx 或 CSV 檔。(Function GetStudentInfo)"_s.arg(
+                     workbookName))});
 }
 
 void TestPickController::shellActions()

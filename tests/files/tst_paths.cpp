@@ -12,29 +12,20 @@ class TestPaths : public QObject
 
 private slots:
     void initTestCase();
-    void cleanupTestCase();
     void findsFiles_data();
     void findsFiles();
 
 private:
     QTemporaryDir m_dir;
-    QString m_previousDir;
 };
 
 void TestPaths::initTestCase()
 {
-    // Relative paths are relative to the working directory, as for rand.ini.
+    // Relative paths are relative to the class folder, wherever the program runs.
     QVERIFY(QDir(m_dir.path()).mkpath(u"名單/舊"_s));
     writeFile(m_dir, u"名單/三年甲班.txt"_s, "1\tA\r\n");
     if (!onWindows())
         writeFile(m_dir, u"a\\b.txt"_s, "1\tA\r\n");
-    m_previousDir = QDir::currentPath();
-    QVERIFY(QDir::setCurrent(m_dir.path()));
-}
-
-void TestPaths::cleanupTestCase()
-{
-    QDir::setCurrent(m_previousDir);
 }
 
 void TestPaths::findsFiles_data()
@@ -69,9 +60,11 @@ void TestPaths::findsFiles()
 
     if (onWindows() && path == u"a\\b.txt")
         QSKIP("a backslash separates folders on Windows; no file name can hold one");
-    QCOMPARE(fileExists(path), exists);
-    // The same file, whichever separators name it.
-    QCOMPARE(QFileInfo(localPath(path)).absoluteFilePath(), QFileInfo(local).absoluteFilePath());
+    const QDir folder(m_dir.path());
+    QCOMPARE(fileExists(localPath(path, folder.path())), exists);
+    // The same file, whichever separators name it; no path is not the folder itself.
+    const QString expected = local.isEmpty() ? local : QFileInfo(folder, local).absoluteFilePath();
+    QCOMPARE(QFileInfo(localPath(path, folder.path())).absoluteFilePath(), expected);
 }
 
 QTEST_GUILESS_MAIN(TestPaths)

@@ -66,6 +66,7 @@ private:
     std::optional<int> start(const QStringList &arguments);
     void pickDesignated(const QString &number);
     Program &program() const { return *m_opener->program(); }
+    QString openFolder() const { return program().controller.openedClass().folder(); }
     QString shown(const char *label) const
     {
         return program().window.findChild<QLabel *>(QString::fromLatin1(label))->text();
@@ -77,6 +78,8 @@ private:
     QList<int> m_ends;
     QString m_askedFrom;
     QString m_answer; // what the folder dialog returns
+    // The dialog leaves the working directory where it opened, as older Windows dialogs did.
+    bool m_dialogMoves = false;
     int m_asked = 0;
 };
 
@@ -101,10 +104,13 @@ void TestClassOpener::init()
     m_ends.clear();
     m_asked = 0;
     m_answer.clear();
+    m_dialogMoves = false;
     m_opener = std::make_unique<ClassOpener>([this](int status) { m_ends.append(status); },
                                              [this](QWidget *, const QString &from) {
                                                  ++m_asked;
                                                  m_askedFrom = from;
+                                                 if (m_dialogMoves)
+                                                     QDir::setCurrent(from);
                                                  return m_answer;
                                              });
 }
@@ -178,7 +184,7 @@ void TestClassOpener::chooserOpensClass()
     }
     QVERIFY(program().window.isVisible());
     QCOMPARE(m_opener->chooser(), nullptr);
-    QCOMPARE(canonical(QDir::currentPath()), canonical(m_root.filePath(u"班級/"_s + opened)));
+    QCOMPARE(canonical(openFolder()), canonical(m_root.filePath(u"班級/"_s + opened)));
     pickDesignated(u"1"_s);
     QCOMPARE(shown("nameLabel"), opened + u"的學生"_s);
     QCOMPARE(m_ends, QList<int>());
@@ -278,7 +284,7 @@ void TestClassOpener::openAnotherClass()
 
     QVERIFY(m_opener->program() != before);
     QVERIFY(program().window.isVisible());
-    QCOMPARE(canonical(QDir::currentPath()), canonical(m_root.filePath(u"班級/"_s + opened)));
+    QCOMPARE(canonical(openFolder()), canonical(m_root.filePath(u"班級/"_s + opened)));
     // A fresh start: no turns yet, counting from 1; the projector's zoom kept.
     QCOMPARE(program().controller.state().history.count, 0);
     QCOMPARE(program().controller.state().currentNumber.value(), 0);
@@ -293,16 +299,24 @@ void TestClassOpener::failedOpenKeepsClassAndTurns_data()
 {
     QTest::addColumn<QString>("answer");
     QTest::addColumn<QString>("report"); // empty: cancelled, nothing shown
-    QTest::newRow("a folder without rand.ini") << noClass << report(u"找不到設定檔 rand.ini"_s);
-    QTest::newRow("cancelled") << QString() << QString();
+    QTest::addColumn<bool>("dialogMoves");
+    QTest::newRow("a folder without rand.ini")
+        << noClass << report(u"找不到設定檔 rand.ini"_s) << false;
+    QTest::newRow("cancelled") << QString() << QString() << false;
     QTest::newRow("the class already open, whose turns a second run would lock out")
-        << class2 << QString();
+        << class2 << QString() << false;
+    // The class reads its roster from its own folder, and knows itself, wherever that is.
+    QTest::newRow("cancelled, the dialog having moved the working directory")
+        << QString() << QString() << true;
+    QTest::newRow("the class already open, the dialog having moved the working directory")
+        << class2 << QString() << true;
 }
 
 void TestClassOpener::failedOpenKeepsClassAndTurns()
 {
     QFETCH(QString, answer);
     QFETCH(QString, report);
+    QFETCH(bool, dialogMoves);
 
     QCOMPARE(start({m_root.filePath(u"班級/"_s + class2)}), std::nullopt);
     Program *before = m_opener->program();
@@ -315,6 +329,7 @@ void TestClassOpener::failedOpenKeepsClassAndTurns()
     const PickState turns = before->controller.state();
 
     m_answer = answer.isEmpty() ? QString() : m_root.filePath(u"班級/"_s + answer);
+    m_dialogMoves = dialogMoves;
     Reports reports;
     QTest::keyClick(field, Qt::Key_O, Qt::ControlModifier);
     QCOMPARE(reports.texts, report.isEmpty() ? QStringList() : QStringList{report});
@@ -322,7 +337,7 @@ void TestClassOpener::failedOpenKeepsClassAndTurns()
     QCOMPARE(m_opener->program(), before);
     QVERIFY(before->window.isVisible());
     QCOMPARE(before->controller.state().history.count, turns.history.count);
-    QCOMPARE(canonical(QDir::currentPath()), canonical(m_root.filePath(u"班級/"_s + class2)));
+    QCOMPARE(canonical(openFolder()), canonical(m_root.filePath(u"班級/"_s + class2)));
     QCOMPARE(m_ends, QList<int>());
     QTRY_VERIFY(field->hasFocus());
     pickDesignated(u"1"_s);
@@ -344,7 +359,7 @@ void TestClassOpener::openFolderOfClassesThenEsc()
     QCOMPARE(m_opener->chooser(), nullptr);
     QCOMPARE(m_opener->program(), before);
     QCOMPARE(m_ends, QList<int>());
-    QCOMPARE(canonical(QDir::currentPath()), canonical(m_root.filePath(u"班級/"_s + class10)));
+    QCOMPARE(canonical(openFolder()), canonical(m_root.filePath(u"班級/"_s + class10)));
 }
 
 void TestClassOpener::noOpenDuringPick()
@@ -356,7 +371,7 @@ void TestClassOpener::noOpenDuringPick()
     m_answer = m_root.filePath(u"班級/"_s + class10);
     QTest::keyClick(field, Qt::Key_O, Qt::ControlModifier);
     QCOMPARE(m_asked, 0);
-    QCOMPARE(canonical(QDir::currentPath()), canonical(m_root.filePath(u"班級/"_s + class2)));
+    QCOMPARE(canonical(openFolder()), canonical(m_root.filePath(u"班級/"_s + class2)));
 }
 
 QTEST_MAIN(TestClassOpener)
