@@ -36,8 +36,7 @@ msi() { "${wine[@]}" msiexec "$1" "$(winpath "$2")" /qn >/dev/null 2>&1; }
 # environment it needs. One at a time: the window tests share the display and its focus. Under
 # Wine the test programs log to files (cmake/WineTests.cmake), shown when one fails.
 rm -f "$out"/test-logs/*.txt "$out/junit.xml"
-check "test suite under Wine" \
-    ctest --test-dir "$out" --output-on-failure --no-tests=error --output-junit junit.xml \
+check "test suite under Wine" ctest --preset windows \
     || grep -a -E '^(FAIL|QFATAL|QWARN)' -A3 "$out"/test-logs/*.txt | head -n 60
 # The files of the prefix (outside windows\) and of the unpacked zip, and every registry value
 # that names the program. (Wine and Windows Installer keep books of their own in the registry.)
