@@ -23,10 +23,8 @@ start_xvfb 1920x1080x24 || exit 1
 # No Mono or Gecko prompts, and no menu entries on the host for the Start-menu shortcut.
 export WINEPREFIX=$out/wine WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml=;winemenubuilder.exe=d'
 trap '"$wineserver" -k 2>/dev/null; kill "$xvfb_pid" 2>/dev/null' EXIT
-rm -rf "$WINEPREFIX"
-start=$SECONDS
-"${wine[@]}" wineboot -i >/dev/null 2>&1
-"$wineserver" -w
+rm -rf "$WINEPREFIX"; start=$SECONDS
+"${wine[@]}" wineboot -i >/dev/null 2>&1; "$wineserver" -w
 echo "wine prefix ready in $((SECONDS - start)) s"
 
 winpath() { local path=${1//\//\\}; echo "Z:$path"; }
@@ -94,7 +92,7 @@ check "the portable program wrote no file and no registry key" \
 # A double-click on the credit line, and only that, opens shell32's About box.
 about_box()
 {
-    local window pid count about= _
+    local window pid count about='' _
     open_program "$app/examples/utf8" "^$window_title\$" || return 1
     eval "$(xdotool getwindowgeometry --shell "$window")"
     # The credit line runs along the bottom left of the window.
