@@ -6,8 +6,7 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.." || exit 1
 jobs=$(nproc)
 source scripts/checks.sh
 
-summary=() ctest_lines=()
-failures=0 tests_passed=0 tests_failed=0
+summary=() ctest_lines=() failures=0 tests_passed=0 tests_failed=0
 # Runs one named step, times it and records the outcome for the summary at the end.
 step()
 {
@@ -41,8 +40,7 @@ suite()
     "$@" || rc=$?
     if read -r passed failed < <(ctest_counts "$dir/junit.xml"); then
         ctest_lines+=("$dir: $passed passed, $failed failed")
-        tests_passed=$((tests_passed + passed))
-        tests_failed=$((tests_failed + failed))
+        tests_passed=$((tests_passed + passed)) tests_failed=$((tests_failed + failed))
     else
         ctest_lines+=("$dir: no ctest results")
     fi
@@ -50,7 +48,6 @@ suite()
 }
 
 step "install dependencies" bash scripts/install-deps.sh || finish
-
 step "build (warnings as errors)" build default || finish
 step "tests" suite build ctest --preset default --parallel "$jobs"
 step "package (.deb)" bash scripts/check-package.sh build
