@@ -9,50 +9,36 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.."
 root=$PWD
 source scripts/checks.sh
 build=${BENCH_BUILD:-$root/build-bench}
-startup_runs=${BENCH_STARTUP_RUNS:-10}
-picks=${BENCH_PICKS:-20}
-class_dir=$root/examples/utf8
-
-work=$(mktemp -d)
-xvfb_pid='' program_pid='' busy_pids=()
+startup_runs=${BENCH_STARTUP_RUNS:-10} picks=${BENCH_PICKS:-20}
+class_dir=$root/examples/utf8 workbook_dir=$root/examples/workbook
+work=$(mktemp -d) xvfb_pid='' program_pid='' busy_pids=()
 
 stop() { kill "$@" 2>/dev/null || true; wait "$@" 2>/dev/null || true; }
 trap 'stop "${busy_pids[@]}" $program_pid $xvfb_pid; rm -rf "$work"' EXIT
 trap 'exit 130' INT TERM
-
 say() { printf '\n=== %s\n' "$*"; }
 load() { cut -d' ' -f1-3 /proc/loadavg; }
 # Busy and total jiffies of the whole machine, to tell how busy it was over a stretch.
 cpu_sample() { awk '/^cpu / {print $2 + $3 + $4 + $7 + $8, $2 + $3 + $4 + $5 + $6 + $7 + $8}' /proc/stat; }
-
-median()
-{
-    sort -g | awk '{v[NR] = $1} END {if (NR == 0) exit 1; print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'
-}
+median() { sort -g | awk '{v[NR] = $1} END {if (NR == 0) exit 1
+    print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
 # The value of key=value in a line of output.
 field() { tr ' ' '\n' | sed -n "s/^$1=//p"; }
 
 bash scripts/install-deps.sh
 say "Build (Release) in $build"
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTOMBOLIX_BENCH=ON >"$work/configure.log" \
-    || { cat "$work/configure.log"; exit 1; }
-cmake --build "$build" --parallel "$(nproc)" \
-    --target tombolix bare_window first_paint bench_pick_timing bench_draw_engine \
-    bench_workbook_pick bench_bad_workbooks
+cmake --preset bench -B "$build" >"$work/configure.log" || { cat "$work/configure.log"; exit 1; }
+cmake --build "$build" --parallel "$(nproc)" --target tombolix bare_window first_paint \
+    bench_pick_timing bench_draw_engine bench_workbook_pick bench_bad_workbooks
+tombolix=$build/src/tombolix bare=$build/bench/bare_window probe=$build/bench/first_paint
 
-tombolix=$build/src/tombolix
-bare=$build/bench/bare_window
-probe=$build/bench/first_paint
-
-load_before=$(load)
-cpu_before=$(cpu_sample)
+load_before=$(load) cpu_before=$(cpu_sample)
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$work/runtime}
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 
 say "Draw engine: GetRand + CheckRepeat over whole cycles of a 99-student class"
 timeout 120 "$build/bench/bench_draw_engine" | tee "$work/draw.txt"
 
-workbook_dir=$root/examples/workbook
 say "Workbook roster: the name of number 40, 200 lookups, against the same class as text"
 timeout 120 "$build/bench/bench_workbook_pick" "$workbook_dir/class.xlsx" "$class_dir/class.txt" \
     40 | tee "$work/workbook-pick.txt"
@@ -139,26 +125,19 @@ before_pick=$(switches)
 xdotool windowfocus --sync "$window" key Return
 # The longest pick of the 40-student example: (69 + 2) x 50 ms + 7 x 75 ms = 4.1 s.
 sleep 6
-after_pick=$(switches)
-sleep 10
-after_idle=$(switches)
-pick_switches=$((after_pick - before_pick))
-idle_switches=$((after_idle - after_pick))
+after_pick=$(switches) && sleep 10 && after_idle=$(switches)
+pick_switches=$((after_pick - before_pick)) idle_switches=$((after_idle - after_pick))
 echo "during the pick (6 s): $pick_switches switches; idle 10 s after it: $idle_switches"
 for task in /proc/"$program_pid"/task/*; do
     echo "  thread $(cat "$task/comm"): $(switches "$task/status") switches in all"
 done
 stop "$program_pid" "$xvfb_pid"
-program_pid='' xvfb_pid=''
-unset DISPLAY
+program_pid='' xvfb_pid='' && unset DISPLAY
 ((pick_switches >= 50)) \
     || { echo "the Return key started no pick: the idle count is not after a pick" >&2; idle_switches="no pick"; }
 # pick_timing NAME FOLDER: $picks picks of the class in FOLDER, saved as pick-NAME.txt.
-pick_timing()
-{
-    QT_QPA_PLATFORM=offscreen timeout 600 "$build/bench/bench_pick_timing" "$2" "$picks" \
-        2>>"$work/pick-stderr.log" | tee "$work/pick-$1.txt"
-}
+pick_timing() { QT_QPA_PLATFORM=offscreen timeout 600 "$build/bench/bench_pick_timing" "$2" \
+    "$picks" 2>>"$work/pick-stderr.log" | tee "$work/pick-$1.txt"; }
 say "Pick timing: $picks real picks of the real window, offscreen, idle machine"
 pick_timing idle "$class_dir"
 load_pick_idle=$(load)
@@ -167,17 +146,12 @@ rm -f "$remember/turns.txt"
 pick_timing remember "$remember"
 
 say "Pick timing: $picks picks beside two CPU-bound processes"
-for _ in 1 2; do
-    yes >/dev/null &
-    busy_pids+=($!)
-done
+for _ in 1 2; do yes >/dev/null & busy_pids+=($!); done
 pick_timing busy "$class_dir"
 load_pick_busy=$(load)
-stop "${busy_pids[@]}"
-busy_pids=()
+stop "${busy_pids[@]}" && busy_pids=()
 
-load_after=$(load)
-cpu_after=$(cpu_sample)
+load_after=$(load) cpu_after=$(cpu_sample)
 busy_pct=$(awk -v a="$cpu_before" -v b="$cpu_after" 'BEGIN {
     split(a, x, " "); split(b, y, " "); printf "%.0f", 100 * (y[1] - x[1]) / (y[2] - x[2]) }')
 

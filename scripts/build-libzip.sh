@@ -10,7 +10,6 @@
 #   bash scripts/build-libzip.sh linux|windows
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
-root=$PWD
 source scripts/debian-source.sh # the cache folder
 flavour=${1-}
 # The build folder's compiler and flags are not this library's, and are not in the key.
@@ -29,7 +28,7 @@ linux)
     options+=(-DBUILD_SHARED_LIBS=OFF -DCMAKE_POSITION_INDEPENDENT_CODE=ON)
     compiler=cc toolchain=/dev/null ;;
 windows)
-    toolchain=$root/cmake/mingw-w64-x86_64.cmake
+    toolchain=$PWD/cmake/mingw-w64-x86_64.cmake
     options+=(-DBUILD_SHARED_LIBS=ON -DCMAKE_TOOLCHAIN_FILE="$toolchain")
     # libzip 1.7.3 keeps Windows' ANSI and UTF-16 file functions in one table typed with void
     # pointers (lib/zip_source_file_win32_*.c); each is called with its own kind of string.
@@ -49,11 +48,8 @@ sums=(
     a60473ffdb7b4260c08bfa19c2ccea0438edac11193c3afbbb1f17fbcf6c6132:libzip_${version%-*}.orig.tar.xz
     40e53fe29b6572f6a7e68d274e759487a72d44a8cb46bf4483f990b9b5683cae:libzip_$version.debian.tar.xz
 )
-key=$( {
-    printf '%s\n' "$version" "$flavour" "${options[@]}"
-    cat "$toolchain"
-    "$compiler" --version | head -n 1
-} | sha256sum | cut -c1-12)
+key=$( { printf '%s\n' "$version" "$flavour" "${options[@]}"; cat "$toolchain"
+    "$compiler" --version | head -n 1; } | sha256sum | cut -c1-12)
 prefix=$cache/libzip-$version-$flavour-$key
 
 [[ ! -f $prefix/.complete ]] || { echo "build-libzip: reusing $prefix" >&2; echo "$prefix"; exit 0; }
@@ -65,8 +61,7 @@ for entry in "${sums[@]}"; do
     /usr/lib/apt/apt-helper download-file "$pool/${entry#*:}" "$work/${entry#*:}" \
         "SHA256:${entry%%:*}" >&2
 done
-dpkg-source --no-check -x "$work/libzip_$version.dsc" "$work/libzip" >&2
-src=$work/libzip
+src=$work/libzip && dpkg-source --no-check -x "$work/libzip_$version.dsc" "$src" >&2
 echo "build-libzip: building the $flavour flavour (options key $key)" >&2
 cmake -S "$src" -B "$work/build" -G Ninja -Wno-dev -DCMAKE_INSTALL_PREFIX="$prefix" \
     "${options[@]}" >&2

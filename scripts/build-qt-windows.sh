@@ -5,10 +5,8 @@
 # old. TOMBOLIX_CACHE says where (default /var/cache/tombolix as root, else ~/.cache/tombolix).
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
-root=$PWD
 source scripts/debian-source.sh
-
-toolchain=$root/cmake/mingw-w64-x86_64.cmake
+toolchain=$PWD/cmake/mingw-w64-x86_64.cmake
 # The host Qt supplies moc, rcc and uic; the cross-built one must be the same version.
 qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev | sed 's/[+~-].*//')
 

@@ -5,8 +5,7 @@
 set -uo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 source "$root/scripts/checks.sh"
-app_id=org.example.Tombolix
-window_timeout=60 # seconds for the window to appear, and again for the program to end
+app_id=org.example.Tombolix window_timeout=60 # seconds for the window, and again for the exit
 
 (($# == 1)) && [[ -f $1/CPackConfig.cmake ]] \
     || { echo "usage: $0 BUILD-DIR (a configured build folder)" >&2; exit 2; }
@@ -23,14 +22,12 @@ trap '[[ -z $xvfb_pid ]] || kill "$xvfb_pid"; rm -rf "$tmp"' EXIT
 rm -f "$build"/tombolix_*.deb
 cmake --build "$build" --target package \
     || { echo "check-package: building $build or its package failed" >&2; exit 1; }
-debs=("$build"/tombolix_*.deb)
-deb=${debs[0]}
+debs=("$build"/tombolix_*.deb) && deb=${debs[0]}
 if ((${#debs[@]} != 1)) || [[ ! -f $deb ]] || ! dpkg-deb -x "$deb" "$tmp/root"; then
     echo "check-package: expected one tombolix_*.deb in $build to unpack, found: ${debs[*]}" >&2
     exit 1
 fi
-printf 'package: %s\n\n' "$deb"
-usr=$tmp/root/usr
+printf 'package: %s\n\n' "$deb" && usr=$tmp/root/usr
 
 # --- Control fields
 field() { dpkg-deb -f "$deb" "$1"; }
@@ -51,10 +48,8 @@ check "Recommends: $(field Recommends) has the Chinese fonts" \
     contains "$(field Recommends)" fonts-arphic-ukai fonts-arphic-uming
 
 # --- Dependencies resolve (a simulation: nothing is installed or removed)
-resolves()
-{
-    apt-get install --simulate "$deb" >"$tmp/apt.log" 2>&1 && ! grep -q '^Remv ' "$tmp/apt.log"
-}
+resolves() { apt-get install --simulate "$deb" >"$tmp/apt.log" 2>&1 \
+    && ! grep -q '^Remv ' "$tmp/apt.log"; }
 check "apt-get install --simulate resolves its dependencies and removes nothing" resolves \
     || cat "$tmp/apt.log"
 
@@ -114,21 +109,18 @@ closes_cleanly()
     # The xcb plugin is the one a desktop uses; the Depends line must have brought it in.
     (cd "$usr/share/doc/tombolix/examples/utf8" && QT_QPA_PLATFORM=xcb exec "$usr/bin/tombolix") \
         >"$tmp/program.log" 2>&1 &
-    pid=$!
-    window=$(wait_for_window "$window_timeout" --onlyvisible --name "^$window_title\$")
+    pid=$! && window=$(wait_for_window "$window_timeout" --onlyvisible --name "^$window_title\$")
     owner=$(xdotool getwindowpid "$window" 2>/dev/null)
     if [[ -z $window || $owner != "$pid" ]] || ! "$closer" "$window"; then
         echo "      no window titled '$window_title' of process $pid closed (owner: '$owner')"
         kill -KILL "$pid" 2>/dev/null; wait "$pid" 2>/dev/null
         return 1
     fi
-    wait_for_exit "$window_timeout" "$pid"
-    rc=$?
+    wait_for_exit "$window_timeout" "$pid"; rc=$?
     echo "      window $window of process $pid closed; the program ended with exit status $rc"
     return "$rc"
 }
-export XDG_RUNTIME_DIR=$tmp/runtime
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+export XDG_RUNTIME_DIR=$tmp/runtime && mkdir -m 700 "$XDG_RUNTIME_DIR"
 start_xvfb 1024x768x24 || exit 1
 check "the unpacked tombolix showed its window on the example class and closed cleanly" \
     closes_cleanly || cat "$tmp/program.log"

@@ -9,15 +9,10 @@ window_title='Class Number Tombolix'
 checks_passed=0 checks_failed=0
 check()
 {
-    local what=$1
-    shift
-    if "$@"; then
-        checks_passed=$((checks_passed + 1))
-        echo "PASS  $what"
+    if "${@:2}"; then
+        checks_passed=$((checks_passed + 1)) && echo "PASS  $1"
     else
-        checks_failed=$((checks_failed + 1))
-        echo "FAIL  $what"
-        return 1
+        checks_failed=$((checks_failed + 1)) && echo "FAIL  $1" && return 1
     fi
 }
 

@@ -7,8 +7,7 @@
 # keeps the Qt for Windows that a fresh root builds, for the next run.
 set -uo pipefail
 
-suite=${1:-bookworm}
-run_seconds=60 # the program starts in seconds once the tests have built it
+suite=${1:-bookworm} run_seconds=60 # the program starts in seconds once the tests have built it
 
 # Inside a mount namespace of its own: every mount made here goes away with the namespace, even if
 # this process is killed, so nothing can stay mounted over the host's /dev or /proc.
@@ -34,17 +33,12 @@ if [[ ${1-} == --inside ]]; then
         && mount --bind /dev "$root/dev" && mount --make-private "$root/dev" \
         && mount -t devpts -o newinstance,ptmxmode=0666 devpts "$root/dev/pts" \
         && mount -t tmpfs tmpfs "$root/dev/shm" && mount -t tmpfs tmpfs "$root/tmp" || exit 1
-    if [[ -n $cache ]]; then
-        mkdir -p "$cache" "$root/var/cache/tombolix" \
-            && mount --bind "$cache" "$root/var/cache/tombolix" || exit 1
-    fi
+    [[ -z $cache ]] || { mkdir -p "$cache" "$root/var/cache/tombolix" \
+        && mount --bind "$cache" "$root/var/cache/tombolix"; } || exit 1
 
-    inside()
-    {
-        chroot "$root" /usr/bin/env -i HOME=/root TERM=dumb LANG=C.UTF-8 \
-            PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-            bash -c "cd /root/tombolix && $1"
-    }
+    inside() { chroot "$root" /usr/bin/env -i HOME=/root TERM=dumb LANG=C.UTF-8 \
+        PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
+        bash -c "cd /root/tombolix && $1"; }
 
     echo "=== the test command: bash scripts/test.sh"
     start=$SECONDS
@@ -57,20 +51,17 @@ if [[ ${1-} == --inside ]]; then
     echo "=== the run command: timeout $run_seconds bash scripts/run.sh, under Xvfb"
     cat >"$root/tmp/run-check.sh" <<'CHECK'
 seconds=$1
-timeout "$seconds" bash scripts/run.sh >/tmp/run.log 2>&1 &
-runner=$!
+timeout "$seconds" bash scripts/run.sh >/tmp/run.log 2>&1 & runner=$!
 source scripts/checks.sh
 window=$(wait_for_window $((seconds - 10)) --onlyvisible --name "^$window_title\$")
-wait "$runner"
-rc=$?
+wait "$runner"; rc=$?
 echo "window shown: ${window:-none}"
 tail -n 5 /tmp/run.log
 echo "run command: exit $rc (124: still running when the timeout ended it)"
 [[ -n $window && $rc == 124 ]]
 CHECK
     start=$SECONDS
-    inside "xvfb-run -a bash /tmp/run-check.sh $run_seconds"
-    run_rc=$?
+    inside "xvfb-run -a bash /tmp/run-check.sh $run_seconds"; run_rc=$?
     echo "=== run command: $([[ $run_rc == 0 ]] && echo ok || echo FAILED) after $((SECONDS - start)) s"
     mkdir -p "$results"
     (cd "$root/root/tombolix" && cp -r --parents build/*.deb build-win/*.zip build-win/*.msi \
@@ -86,8 +77,7 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.." || exit 1
 self=$PWD/scripts/fresh-debian.sh
 [[ $suite == bookworm || $suite == trixie ]] \
     || { echo "fresh-debian: SUITE is bookworm or trixie, not '$suite'" >&2; exit 2; }
-revision=${2:-HEAD}
-results=/var/tmp/tombolix-fresh-$suite
+revision=${2:-HEAD} results=/var/tmp/tombolix-fresh-$suite
 # unshare comes with util-linux, which every Debian has.
 command -v debootstrap >/dev/null 2>&1 || DEBIAN_FRONTEND=noninteractive \
     apt-get install -y --no-install-recommends debootstrap </dev/null >/dev/null || exit 1
@@ -99,8 +89,7 @@ mirror=${TOMBOLIX_MIRROR:-$(grep -hoE '^(URIs:|deb) +https?://[^ ]+' /etc/apt/so
     || { echo "fresh-debian: no Debian mirror in /etc/apt; set TOMBOLIX_MIRROR" >&2; exit 1; }
 
 work=$(mktemp -d /var/tmp/tombolix-fresh.XXXXXX) || exit 1
-root=$work/root
-inner=
+root=$work/root inner=
 cleanup()
 {
     trap - EXIT INT TERM
@@ -122,8 +111,6 @@ start=$SECONDS
 unshare --mount --propagation private "$self" --inside "$suite" "$root" "$mirror" \
     "${TOMBOLIX_CACHE:-}" "$results" &
 inner=$!
-wait "$inner"
-rc=$?
-inner=
+wait "$inner"; rc=$? inner=
 echo "fresh-debian: $suite $([[ $rc == 0 ]] && echo passed || echo FAILED) in $((SECONDS - start)) s; what it made is in $results"
 exit "$rc"

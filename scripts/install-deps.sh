@@ -29,7 +29,6 @@ for package in "${packages[@]}"; do
     [[ $(dpkg-query -W -f='${Status}' "$package" 2>/dev/null) == "install ok installed" ]] \
         || missing+=("$package")
 done
-
 ((${#missing[@]} > 0)) || { echo "install-deps: all packages present"; exit 0; }
 
 as_root=()

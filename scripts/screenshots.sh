@@ -7,16 +7,13 @@ set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 source scripts/checks.sh
 
-program=$(realpath "${1:-build/src/tombolix}")
-out=$(realpath "${2:-docs}")
-
+program=$(realpath "${1:-build/src/tombolix}") out=$(realpath "${2:-docs}")
 [[ -x $program ]] || { echo "screenshots: no program at $program; build it first" >&2; exit 1; }
 for tool in Xvfb xdotool import jwm; do
     command -v "$tool" >/dev/null || { echo "screenshots: $tool is missing" >&2; exit 1; }
 done
 mkdir -p "$out"
-class=$(mktemp -d)
-xvfb_pid='' wm=''
+class=$(mktemp -d) xvfb_pid='' wm=''
 trap 'kill $wm $xvfb_pid 2>/dev/null; rm -rf "$class"' EXIT
 
 # shoot FOLDER NUMBER FILE [KEY...]: the keys, such as zoom or full screen, go before the number.
@@ -29,8 +26,7 @@ shoot() {
     [[ -n $window ]] || { echo "screenshots: no window" >&2; kill "$pid"; exit 1; }
     xdotool windowfocus --sync "$window"
     (($# == 0)) || xdotool key --delay 100 "$@"
-    xdotool type "$number"
-    xdotool key Return
+    xdotool type "$number" && xdotool key Return
     # A count of up to 120 steps of 50 ms, then the half-second flash.
     sleep 8
     import -window "$window" "$out/$file"
@@ -43,11 +39,9 @@ shoot() {
 start_xvfb 640x480x24
 # A class of 120, so that three-digit numbers are allowed; most names are ordinary.
 for ((n = 1; n <= 120; ++n)); do
-    case $n in
-    5) name=歐陽娜娜子 ;;
-    21) name="Alexandria Montgomery" ;;
-    *) name=林雅婷 ;;
-    esac
+    name=林雅婷
+    ((n != 5)) || name=歐陽娜娜子
+    ((n != 21)) || name="Alexandria Montgomery"
     printf '%d\t%s\r\n' "$n" "$name"
 done >"$class/class.txt"
 printf 'File=class.txt\r\nMaxClassNo=120\r\n' >"$class/rand.ini"

@@ -5,7 +5,6 @@
 # for Windows once per machine (scripts/build-qt-windows.sh). scripts/wine-test.sh tests it all.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
-out=$PWD/build-win
 
 # Beyond what the Linux build needs, which scripts/install-deps.sh installs too.
 bash scripts/install-deps.sh \
@@ -16,9 +15,6 @@ bash scripts/install-deps.sh \
 
 qt=$(bash scripts/build-qt-windows.sh | tail -n 1)
 
-cmake -S . -B "$out" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake" \
-    -DCMAKE_BUILD_TYPE=Release -DCMAKE_PREFIX_PATH="$qt" -DCMAKE_FIND_ROOT_PATH="$qt" \
-    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-    -DTOMBOLIX_WERROR=ON -DTOMBOLIX_BENCH=OFF
-cmake --build "$out" --parallel "$(nproc)"
-cmake --build "$out" --target windows_packages
+cmake --preset windows -DCMAKE_PREFIX_PATH="$qt" -DCMAKE_FIND_ROOT_PATH="$qt"
+cmake --build --preset windows --parallel "$(nproc)"
+cmake --build --preset windows --target windows_packages

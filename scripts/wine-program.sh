@@ -22,9 +22,7 @@ empty_screen()
         find_windows --onlyvisible --name 'Tombolix' >/dev/null || return 0
         sleep 0.2
     done
-    echo "      a window was left open" >&2
-    show_screen
-    return 1
+    echo "      a window was left open" >&2 && show_screen && return 1
 }
 # open_program FOLDER TITLE [ARGUMENT...]: starts Tombolix.exe in FOLDER and waits for its window
 # whose title matches; sets pid and window. Without one, shows the screen and ends the program.
@@ -37,8 +35,7 @@ open_program()
     pid=$!
     window=$(wait_for_window "$window_timeout" --onlyvisible --all --pid "$pid" --name "$title") \
         && return 0
-    echo "      no window in $folder" >&2
-    show_screen
+    echo "      no window in $folder" >&2 && show_screen
     end_program
     return 1
 }

@@ -23,10 +23,8 @@ start_xvfb 1920x1080x24 || exit 1
 # No Mono or Gecko prompts, and no menu entries on the host for the Start-menu shortcut.
 export WINEPREFIX=$out/wine WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml=;winemenubuilder.exe=d'
 trap '"$wineserver" -k 2>/dev/null; kill "$xvfb_pid" 2>/dev/null' EXIT
-rm -rf "$WINEPREFIX"
-start=$SECONDS
-"${wine[@]}" wineboot -i >/dev/null 2>&1
-"$wineserver" -w
+rm -rf "$WINEPREFIX"; start=$SECONDS
+"${wine[@]}" wineboot -i >/dev/null 2>&1; "$wineserver" -w
 echo "wine prefix ready in $((SECONDS - start)) s"
 
 winpath() { local path=${1//\//\\}; echo "Z:$path"; }
@@ -36,8 +34,7 @@ msi() { "${wine[@]}" msiexec "$1" "$(winpath "$2")" /qn >/dev/null 2>&1; }
 # environment it needs. One at a time: the window tests share the display and its focus. Under
 # Wine the test programs log to files (cmake/WineTests.cmake), shown when one fails.
 rm -f "$out"/test-logs/*.txt "$out/junit.xml"
-check "test suite under Wine" \
-    ctest --test-dir "$out" --output-on-failure --no-tests=error --output-junit junit.xml \
+check "test suite under Wine" ctest --preset windows \
     || grep -a -E '^(FAIL|QFATAL|QWARN)' -A3 "$out"/test-logs/*.txt | head -n 60
 # The files of the prefix (outside windows\) and of the unpacked zip, and every registry value
 # that names the program. (Wine and Windows Installer keep books of their own in the registry.)
@@ -97,7 +94,7 @@ check "the portable program wrote no file and no registry key" \
 # A double-click on the credit line, and only that, opens shell32's About box.
 about_box()
 {
-    local window pid count about= _
+    local window pid count about='' _
     open_program "$app/examples/utf8" "^$window_title\$" || return 1
     eval "$(xdotool getwindowgeometry --shell "$window")"
     # The credit line runs along the bottom left of the window.
