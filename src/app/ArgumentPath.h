@@ -12,5 +12,5 @@ QString pathOfArgument(const QString &argument);
 bool namesSettingsFile(const QString &fileName);
 
 // True when folder is one the program could make its working directory, as it once did with a
-// class folder: a folder, and on Debian one this user may enter.
+// class folder: a folder this user may enter.
 bool canEnterFolder(const QString &folder);

@@ -2,7 +2,10 @@
 
 #include "files/Settings.h"
 
+#include <QDir>
 #include <QFileInfo>
+
+#include <windows.h>
 
 QString pathOfArgument(const QString &argument)
 {
@@ -18,6 +21,17 @@ bool namesSettingsFile(const QString &fileName)
 
 bool canEnterFolder(const QString &folder)
 {
-    // Every folder that is there can be entered; Qt gives folders no execute permission here.
-    return QFileInfo(folder).isDir();
+    // Qt gives folders no execute permission here; open it for traversal, as entering it would,
+    // which its permissions may refuse.
+    if (!QFileInfo(folder).isDir())
+        return false;
+    const QString native = QDir::toNativeSeparators(folder);
+    const HANDLE handle = CreateFileW(reinterpret_cast<const wchar_t *>(native.utf16()),
+                                      FILE_TRAVERSE | SYNCHRONIZE,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                      nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (handle == INVALID_HANDLE_VALUE)
+        return false;
+    CloseHandle(handle);
+    return true;
 }
