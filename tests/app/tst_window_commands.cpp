@@ -43,6 +43,9 @@ void TestWindowCommands::keyAnswers_data()
     row("keypad Enter picks", idle, keypad | Qt::Key_Enter, O::Acts, pick);
     row("a remote's Page Down picks", idle, Qt::Key_PageDown, O::Acts, pick);
     row("keypad Right with Num Lock off picks", idle, keypad | Qt::Key_Right, O::Acts, pick);
+    row("keypad Page Down with Num Lock off picks", idle, keypad | Qt::Key_PageDown, O::Acts, pick);
+    row("Page Down during a pick is used up: no second pick", picking, Qt::Key_PageDown, O::UsedUp);
+    row("Shift + Right is no remote key", idle, Qt::ShiftModifier | Qt::Key_Right, O::PassedOn);
     row("Enter during a pick is used up, not typed", picking, Qt::Key_Return, O::UsedUp);
     row("Shift + Enter is no pick key", idle, Qt::ShiftModifier | Qt::Key_Return, O::PassedOn);
     row("Ctrl + O during a pick is used up: the class must not change", picking, ctrl | Qt::Key_O,

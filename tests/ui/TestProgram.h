@@ -34,6 +34,9 @@ struct TestProgram : Program
     QList<int> endRequests;
 };
 
+// A pick takes two to four seconds; a loaded machine, or Wine, may take longer.
+inline constexpr int pickTimeoutMs = 10000;
+
 // True once a pick has ended as a user sees it: the button back, and the number at rest under its
 // name. The button comes back when the flashing ends, which on a loaded machine can come before
 // the end of the number's slide.

@@ -15,7 +15,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int pickTimeoutMs = 10000;
 const QString class2 = u"三年2班"_s;
 const QString class10 = u"三年10班"_s;
 const QString noClass = u"照片"_s;

@@ -16,7 +16,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QStringList names{u"王小明"_s, u"李美玲"_s, u"陳志豪"_s, u"林雅婷"_s, u"張家豪"_s};
-constexpr int pickTimeoutMs = 10000;
 
 enum class Press { EnterInField, EnterOnButton, MouseClick };
 

@@ -18,7 +18,6 @@ namespace {
 // Number 4 needs two lines at the design's size.
 const QStringList names{u"王小明"_s, u"李美玲"_s, u"陳志豪"_s,
                         u"Maximiliane Alexandra von Hohenberg"_s, u"張家豪"_s};
-constexpr int pickTimeoutMs = 10000;
 // Plus as most keyboards type it, with Shift.
 constexpr QKeyCombination ctrlPlus(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Plus);
 constexpr QKeyCombination ctrlMinus(Qt::ControlModifier, Qt::Key_Minus);
