@@ -6,11 +6,16 @@
 #include "pick/Texts.h"
 
 PickController::PickController(View &view, UniformSource &source, ErrorDialog &dialog,
-                               Desktop &desktop)
-    : m_view(view), m_dialog(dialog), m_desktop(desktop), m_pick(m_state, view, source, *this)
+                               Desktop &desktop, Speech &speech)
+    : m_view(view),
+      m_dialog(dialog),
+      m_desktop(desktop),
+      m_pick(m_state, view, source, *this),
+      m_reader(speech)
 {
-    // A turn is kept the moment the class sees the name.
+    // A turn is kept the moment the class sees the name, before anything else hears of it.
     m_pick.addPickListener([this](const PickedStudent &) { m_turns.save(); });
+    m_pick.addPickListener([this](const PickedStudent &picked) { m_reader.studentPicked(picked); });
 }
 
 template<typename Body>
@@ -49,6 +54,7 @@ void PickController::load(const QString &settingsPath)
         m_state.history = {};
         if (m_class.settings().remember)
             m_turns.open();
+        m_reader.setOn(m_class.settings().speak);
     });
 }
 
@@ -65,13 +71,17 @@ void PickController::unload()
 void PickController::end()
 {
     m_ended = true;
+    m_reader.stop();
     for (TimerId timer : allTimers)
         m_view.setTimerEnabled(timer, false);
 }
 
 void PickController::pickButtonClicked()
 {
-    dispatch(reportName(Procedure::PickButtonClick), [this] { m_pick.start(); });
+    dispatch(reportName(Procedure::PickButtonClick), [this] {
+        m_reader.stop();
+        m_pick.start();
+    });
 }
 
 void PickController::timerTicked(TimerId timer)

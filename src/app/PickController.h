@@ -3,6 +3,7 @@
 #include "app/ClassList.h"
 #include "app/ClassListEntry.h"
 #include "app/Desktop.h"
+#include "app/NameReader.h"
 #include "app/OpenClass.h"
 #include "app/TurnsKeeper.h"
 #include "draw/UniformSource.h"
@@ -25,7 +26,8 @@
 class PickController final : public ErrorReporter
 {
 public:
-    PickController(View &view, UniformSource &source, ErrorDialog &dialog, Desktop &desktop);
+    PickController(View &view, UniformSource &source, ErrorDialog &dialog, Desktop &desktop,
+                   Speech &speech);
 
     void initialize();
     // Opens the class whose settings file is settingsPath, an absolute path, and reads it; the
@@ -66,6 +68,8 @@ public:
     }
     // From a press of the pick button until it is back, after the flashing.
     bool picking() const { return m_pick.running(); }
+    // Reading the picked names aloud: on from Speak=1, switched by the menu.
+    NameReader &nameReader() { return m_reader; }
 
 protected:
     void endWithReport(const QString &message) override;
@@ -84,5 +88,6 @@ private:
     OpenClass m_class;
     TurnsKeeper m_turns{m_class, m_state, m_pick, *this};
     ClassList m_classList{m_state, m_pick, m_turns};
+    NameReader m_reader;
     bool m_ended = false;
 };

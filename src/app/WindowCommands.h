@@ -14,6 +14,8 @@ enum class WindowCommand {
     ActualSize,
     ClassList,
     OpenClass,
+    // Reading each picked name aloud, on or off for the rest of the run; it has no key.
+    ReadAloud,
     // Enter, and the "next" keys of a presenter remote: Page Down and the Right arrow.
     Pick,
     // The "start the show" key of a presenter remote: it only ever switches full screen on.

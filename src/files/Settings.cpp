@@ -55,8 +55,9 @@ std::optional<ClassSettings> readSettings(const QString &path)
     // Lines after the first two were never read before, so a file whose tail cannot be read
     // still starts as it always did. The first line of each key counts.
     bool rememberSeen = false;
+    bool speakSeen = false;
     bool sheetSeen = false;
-    for (int i = 0; i < maxOptionLines && !(rememberSeen && sheetSeen); ++i) {
+    for (int i = 0; i < maxOptionLines && !(rememberSeen && speakSeen && sheetSeen); ++i) {
         QString text;
         try {
             text = file.readLine();
@@ -69,6 +70,9 @@ std::optional<ClassSettings> readSettings(const QString &path)
         if (!rememberSeen && isKey(line, u"Remember")) {
             settings.remember = toSettingNumber(fieldAt(line, 1)) != 0;
             rememberSeen = true;
+        } else if (!speakSeen && isKey(line, u"Speak")) {
+            settings.speak = toSettingNumber(fieldAt(line, 1)) != 0;
+            speakSeen = true;
         } else if (!sheetSeen && isKey(line, u"Sheet") && line.size() > 1) {
             // A sheet's name may hold "=" and blanks: all after the first "=" is the name.
             settings.sheet = text.mid(text.indexOf(u'=') + 1);

@@ -55,6 +55,7 @@ PickerWindow::PickerWindow(QWidget *parent)
     setBackgroundColour(Colours::white);
     m_canvas = new DesignCanvas(windowFont(), this);
     m_canvas->setObjectName(u"client"_s);
+    m_canvas->installEventFilter(this);
 
     // Bottom to top: each control is drawn over those before it.
     m_chosenNumberField = new HiddenNumberField(m_canvas);

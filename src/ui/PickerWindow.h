@@ -32,6 +32,7 @@ public:
 
     // Events reach the logic only once it is attached.
     void attach(PickController &controller) { m_controller = &controller; }
+    PickController *controller() const { return m_controller; }
 
     void setBackgroundColour(Colour colour) override;
     void setCaption(CaptionLabel label, const QString &caption) override;
@@ -73,6 +74,8 @@ signals:
     void openClassRequested();
     // The picture was drawn at another zoom, or full screen was switched.
     void pictureScaleChanged();
+    // Once, after the window's first paint: what can wait until the class sees the window.
+    void firstPainted();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -107,4 +110,5 @@ private:
     FittingLabel *m_numberLabel = nullptr;
     FittingLabel *m_headingLabel = nullptr;
     std::array<QTimer *, allTimers.size()> m_timers{};
+    bool m_painted = false;
 };

@@ -1,12 +1,17 @@
-// The main window's keys: the commands' keys go to its actions, digits to the hidden field.
+// The main window's keys: the commands' keys go to its actions, digits to the hidden field;
+// and its first paint.
 #include "PickerWindow.h"
 
+#include "DesignCanvas.h"
 #include "HiddenNumberField.h"
 #include "WindowActions.h"
 #include "app/PickController.h"
 
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QTimer>
+
+#include <utility>
 
 bool PickerWindow::isPicking() const
 {
@@ -38,6 +43,8 @@ void PickerWindow::keyPressEvent(QKeyEvent *event)
 
 bool PickerWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_canvas && event->type() == QEvent::Paint && !std::exchange(m_painted, true))
+        QTimer::singleShot(0, this, &PickerWindow::firstPainted);
     if (watched == m_chosenNumberField && event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
         if (!passesThroughNumberField(key->keyCombination())

@@ -21,7 +21,7 @@ void prepareApplication()
 Program::Program(MessageBoxErrorDialog::Quit quit)
     : dialog(&window, std::move(quit)),
       desktop(&window),
-      controller(window, source, dialog, desktop),
+      controller(window, source, dialog, desktop, speech),
       classList(new ClassListWindow(controller, &window))
 {
     window.attach(controller);
@@ -37,6 +37,8 @@ Program::Program(MessageBoxErrorDialog::Quit quit)
     QObject::connect(&window, &PickerWindow::pictureScaleChanged, classList, [this] {
         classList->follow(window.pictureScale(), window.isFullScreenView());
     });
+    QObject::connect(&window, &PickerWindow::firstPainted, &window,
+                     [this] { controller.nameReader().prepare(); });
     // The list had the keyboard: the window takes it back for the digits typed next.
     QObject::connect(classList, &ClassListWindow::closed, &window, [this] {
         window.activateWindow();

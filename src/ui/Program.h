@@ -6,6 +6,7 @@
 #include "ui/MessageBoxErrorDialog.h"
 #include "ui/PickerWindow.h"
 #include "ui/QtDesktop.h"
+#include "ui/SystemSpeech.h"
 
 #include <QString>
 
@@ -24,6 +25,7 @@ struct Program
     PickerWindow window;
     MessageBoxErrorDialog dialog;
     QtDesktop desktop;
+    SystemSpeech speech;
     ClockSeededSource source;
     PickController controller;
     // Owned by the window, so it never keeps the program running on its own.

@@ -2,6 +2,7 @@
 
 #include "PickerWindow.h"
 #include "Zoom.h"
+#include "app/PickController.h"
 
 #include <QAction>
 
@@ -16,7 +17,8 @@ WindowActions::WindowActions(PickerWindow &window) : QObject(&window), m_window(
         action->setShortcuts(keys);
         // Shown only: the window hands the keys on itself, and must not act twice.
         action->setShortcutContext(Qt::WidgetShortcut);
-        action->setCheckable(info.command == WindowCommand::FullScreen);
+        action->setCheckable(info.command == WindowCommand::FullScreen
+                             || info.command == WindowCommand::ReadAloud);
         connect(action, &QAction::triggered, this, [this, command = info.command] { run(command); });
         m_actions.emplace(info.command, action);
     }
@@ -37,6 +39,11 @@ void WindowActions::update()
     for (const WindowCommandInfo &info : windowCommands())
         action(info.command)->setEnabled(info.enabled(now));
     action(WindowCommand::FullScreen)->setChecked(now.fullScreen);
+    if (PickController *controller = m_window.controller()) {
+        QAction *readAloud = action(WindowCommand::ReadAloud);
+        readAloud->setChecked(controller->nameReader().isOn());
+        readAloud->setText(controller->nameReader().menuText());
+    }
 }
 
 WindowState WindowActions::state() const
@@ -77,6 +84,10 @@ void WindowActions::run(WindowCommand command)
         break;
     case WindowCommand::Pick:
         m_window.pick();
+        break;
+    case WindowCommand::ReadAloud:
+        if (PickController *controller = m_window.controller())
+            controller->nameReader().setOn(!controller->nameReader().isOn());
         break;
     }
 }

@@ -1,5 +1,6 @@
 #include "ClassFolder.h"
 #include "FileTesting.h"
+#include "PickDriver.h"
 #include "Rig.h"
 #include "SeededSource.h"
 #include "Workbooks.h"
@@ -25,6 +26,8 @@ private slots:
     void shellActions();
     void closedWindowRunsNothingMore();
     void failureInATimerWithoutHandlerIsReportedOnce();
+    void namesReadAloud_data();
+    void namesReadAloud();
 };
 
 void TestPickController::startUpRefusal_data()
@@ -220,6 +223,67 @@ void TestPickController::failureInATimerWithoutHandlerIsReportedOnce()
     QCOMPARE(rig.dialog.endRequests, 1);
     QVERIFY(rig.controller.ended());
     QVERIFY(!rig.clock.anyEnabled());
+}
+
+void TestPickController::namesReadAloud_data()
+{
+    QTest::addColumn<QStringList>("roster"); // a class of 3; the scripted pick lands on 2
+    QTest::addColumn<QByteArray>("speak");   // a line after the first two of rand.ini
+    QTest::addColumn<bool>("chineseVoice");
+    QTest::addColumn<QString>("then"); // "pick", "close", "error" or nothing
+    QTest::addColumn<QStringList>("said");
+
+    const QStringList roster{u"1\t甲"_s, u"2\t乙"_s, u"3\t丙"_s};
+    const QString stop = u"stop"_s;
+    QTest::newRow("Speak=1 says the name once the class sees it")
+        << roster << QByteArray("Speak=1") << true << QString() << QStringList{stop, u"zh:乙"_s};
+    QTest::newRow("no Speak line: silent, as before")
+        << roster << QByteArray() << true << QString() << QStringList{stop};
+    QTest::newRow("the third field says how to speak a surname of several readings")
+        << QStringList{u"1\t甲"_s, u"2\t曾家豪\t增家豪"_s, u"3\t丙"_s} << QByteArray("SPEAK=1")
+        << true << QString() << QStringList{stop, u"zh:增家豪"_s};
+    QTest::newRow("a name in Latin letters in an English voice")
+        << QStringList{u"1\t甲"_s, u"2\tAmy Chen"_s, u"3\t丙"_s} << QByteArray("Speak=1") << false
+        << QString() << QStringList{stop, u"en:Amy Chen"_s};
+    QTest::newRow("a number with no name is spoken as nothing")
+        << QStringList{u"1\t甲"_s, u"3\t丙"_s, u"4\t丁"_s} << QByteArray("Speak=1") << true
+        << QString() << QStringList{stop};
+    QTest::newRow("no Chinese voice: a Chinese name stays silent, never gibberish")
+        << roster << QByteArray("Speak=1") << false << QString() << QStringList{stop};
+    QTest::newRow("the next pick stops the name still being said")
+        << roster << QByteArray("Speak=1") << true << u"pick"_s
+        << QStringList{stop, u"zh:乙"_s, stop};
+    QTest::newRow("another class or the window's closing stops it")
+        << roster << QByteArray("Speak=1") << true << u"close"_s
+        << QStringList{stop, u"zh:乙"_s, stop};
+    QTest::newRow("an error report stops it") << roster << QByteArray("Speak=1") << true
+                                              << u"error"_s << QStringList{stop, u"zh:乙"_s, stop};
+}
+
+void TestPickController::namesReadAloud()
+{
+    QFETCH(QStringList, roster);
+    QFETCH(QByteArray, speak);
+    QFETCH(bool, chineseVoice);
+    QFETCH(QString, then);
+    QFETCH(QStringList, said);
+
+    PickDriver driver(3, roster);
+    driver.folder.writeSettings("File=" + driver.folder.rosterPath().toUtf8()
+                                + "\r\nMaxClassNo=3\r\n" + speak + "\r\n");
+    driver.rig.controller.load(driver.folder.settingsPath());
+    if (!chineseVoice)
+        driver.rig.speech.voices = {Speech::Language::English};
+    driver.pickWithSteps(1);
+    if (then == u"pick") {
+        driver.scriptSteps(1);
+        driver.rig.controller.pickButtonClicked();
+    } else if (then == u"close") {
+        driver.rig.controller.unload();
+    } else if (then == u"error") {
+        driver.rig.controller.refuseStart(u"x"_s);
+    }
+    QCOMPARE(driver.rig.speech.said, said);
 }
 
 QTEST_GUILESS_MAIN(TestPickController)

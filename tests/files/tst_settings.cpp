@@ -146,30 +146,40 @@ void TestSettings::readsOptionLines_data()
     QTest::addColumn<bool>("remember");
     QTest::addColumn<QString>("sheet");
     QTest::addColumn<std::optional<Failure>>("failure");
+    QTest::addColumn<bool>("speak");
 
     const std::optional<Failure> none;
     const auto failing = [](Failure kind) { return std::optional(kind); };
-    QTest::newRow("no third line: today's behaviour") << QByteArray() << false << QString() << none;
-    QTest::newRow("Remember=1") << QByteArray("Remember=1\r\n") << true << QString() << none;
+    QTest::newRow("no third line: today's behaviour")
+        << QByteArray() << false << QString() << none << false;
+    QTest::newRow("Remember=1") << QByteArray("Remember=1\r\n") << true << QString() << none
+                                << false;
     QTest::newRow("key in any letter case")
-        << QByteArray("rEMEMBER=1") << true << QString() << none;
-    QTest::newRow("Remember=0") << QByteArray("Remember=0\r\n") << false << QString() << none;
+        << QByteArray("rEMEMBER=1") << true << QString() << none << false;
+    QTest::newRow("Remember=0") << QByteArray("Remember=0\r\n") << false << QString() << none
+                                << false;
     QTest::newRow("after blank and other lines")
-        << QByteArray("\r\n; my class\r\nColour=red\r\nRemember=1\r\n") << true << QString()
-        << none;
+        << QByteArray("\r\n; my class\r\nColour=red\r\nRemember=1\r\n") << true << QString() << none
+        << false;
     QTest::newRow("the first Remember line counts")
-        << QByteArray("Remember=0\r\nRemember=1\r\n") << false << QString() << none;
+        << QByteArray("Remember=0\r\nRemember=1\r\n") << false << QString() << none << false;
     QTest::newRow("unreadable tail still starts as before")
         << QByteArray(TextLineReader::maxLineBytes + 1, 'x') + "\r\nRemember=1\r\n"
-        << false << QString() << none;
+        << false << QString() << none << false;
     QTest::newRow("Remember=yes is a settings error, not a silent no")
-        << QByteArray("Remember=yes\r\n") << false << QString() << failing(Failure::NotANumber);
-    QTest::newRow("Remember without a value")
-        << QByteArray("Remember\r\n") << false << QString() << failing(Failure::IndexOutOfRange);
+        << QByteArray("Remember=yes\r\n") << false << QString() << failing(Failure::NotANumber)
+        << false;
+    QTest::newRow("Remember without a value") << QByteArray("Remember\r\n") << false << QString()
+                                              << failing(Failure::IndexOutOfRange) << false;
     QTest::newRow("a sheet's name keeps its blanks and equals signs")
-        << QByteArray("Sheet= 乙 = 2\r\n") << false << u" 乙 = 2"_s << none;
+        << QByteArray("Sheet= 乙 = 2\r\n") << false << u" 乙 = 2"_s << none << false;
     QTest::newRow("Sheet and Remember in either order")
-        << QByteArray("Sheet=名單\r\nRemember=1\r\nSheet=other\r\n") << true << u"名單"_s << none;
+        << QByteArray("Sheet=名單\r\nRemember=1\r\nSheet=other\r\n") << true << u"名單"_s << none
+        << false;
+    QTest::newRow("Speak=1 in any letter case reads names aloud, beside Remember")
+        << QByteArray("Remember=1\r\nsPEAK=1\r\n") << true << QString() << none << true;
+    QTest::newRow("the first Speak line counts")
+        << QByteArray("Speak=0\r\nSpeak=1\r\n") << false << QString() << none << false;
 }
 
 void TestSettings::readsOptionLines()
@@ -178,6 +188,7 @@ void TestSettings::readsOptionLines()
     QFETCH(bool, remember);
     QFETCH(QString, sheet);
     QFETCH(std::optional<Failure>, failure);
+    QFETCH(bool, speak);
 
     const QString path = writeFile(m_dir, u"rand.ini"_s, "File=a.txt\r\nMaxClassNo=40\r\n" + tail);
     std::optional<ClassSettings> settings;
@@ -185,6 +196,7 @@ void TestSettings::readsOptionLines()
     if (failure)
         return;
     QCOMPARE(settings->remember, remember);
+    QCOMPARE(settings->speak, speak);
     QCOMPARE(settings->sheet, sheet);
     QCOMPARE(settings->classSize.value(), 40);
 }

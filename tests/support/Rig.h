@@ -26,5 +26,6 @@ struct Rig
     Source source;
     FakeErrorDialog dialog;
     FakeDesktop desktop;
-    PickController controller{view, source, dialog, desktop};
+    FakeSpeech speech;
+    PickController controller{view, source, dialog, desktop, speech};
 };

@@ -124,7 +124,8 @@ void TestWindowMenu::itemDoesWhatItsKeyDoes()
     }
     QCOMPARE(items,
              (QStringList{u"fullScreenItem"_s, u"zoomInItem"_s, u"zoomOutItem"_s,
-                          u"actualSizeItem"_s, u"classListItem"_s, u"openClassItem"_s}));
+                          u"actualSizeItem"_s, u"classListItem"_s, u"openClassItem"_s,
+                          u"readAloudItem"_s}));
     auto *action = m_program->window.findChild<QAction *>(item);
     QCOMPARE(action->text(), text);
     QCOMPARE(action->shortcut().toString(QKeySequence::PortableText), shownKey);

@@ -1,0 +1,55 @@
+#include "NameReader.h"
+
+#include <algorithm>
+#include <utility>
+
+using namespace Qt::StringLiterals;
+
+void NameReader::setOn(bool on)
+{
+    if (std::exchange(m_on, on) && !on)
+        stop();
+}
+
+void NameReader::studentPicked(const PickedStudent &picked)
+{
+    if (!m_on)
+        return;
+    const QString text = textToSay(picked);
+    if (text.isEmpty())
+        return;
+    const Speech::Language language = languageOf(text);
+    // No Chinese voice: a Chinese name read by another voice would be gibberish.
+    if (language == Speech::Language::Chinese && !m_speech.hasVoice(language))
+        return;
+    m_speech.say(text, language);
+}
+
+void NameReader::prepare()
+{
+    if (m_on)
+        m_speech.hasVoice(Speech::Language::Chinese);
+}
+
+QString NameReader::menuText() const
+{
+    // Asked only once reading is on, so a teacher who never reaches for it starts no service.
+    if (m_on && !m_speech.hasVoice(Speech::Language::Chinese))
+        return u"Read names aloud (no Chinese voice on this computer)"_s;
+    return u"Read names aloud"_s;
+}
+
+QString NameReader::textToSay(const PickedStudent &picked)
+{
+    const QString spoken = picked.fields.value(2).trimmed();
+    return spoken.isEmpty() ? picked.name.trimmed() : spoken;
+}
+
+Speech::Language NameReader::languageOf(const QString &text)
+{
+    const bool chinese = std::ranges::any_of(text.toUcs4(), [](char32_t c) {
+        const QChar::Script script = QChar::script(c);
+        return script == QChar::Script_Han || script == QChar::Script_Bopomofo;
+    });
+    return chinese ? Speech::Language::Chinese : Speech::Language::English;
+}

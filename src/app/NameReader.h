@@ -1,0 +1,34 @@
+#pragma once
+
+#include "app/Speech.h"
+#include "pick/PickedStudent.h"
+
+#include <QString>
+
+// Reads each picked name aloud once the class sees it, while reading is on: from the class's
+// Speak=1, or from the menu for the rest of the run. A name is never heard during the next
+// count: a new pick, another class, the window's closing and an error report all stop it.
+class NameReader
+{
+public:
+    explicit NameReader(Speech &speech) : m_speech(speech) {}
+
+    void setOn(bool on);
+    bool isOn() const { return m_on; }
+    void studentPicked(const PickedStudent &picked);
+    void stop() { m_speech.stop(); }
+    // Starts the speech service ahead of the first name where reading is on, so that name is
+    // not late; called once the window is on screen, so start-up is not slower.
+    void prepare();
+    // The menu item's text, which says so when reading is on and Chinese names would go unheard.
+    QString menuText() const;
+
+    // The roster line's third field where it says how to speak the name, else the name shown.
+    static QString textToSay(const PickedStudent &picked);
+    // Chinese for a text with any Chinese character (or zhuyin) in it, English otherwise.
+    static Speech::Language languageOf(const QString &text);
+
+private:
+    Speech &m_speech;
+    bool m_on = false;
+};
