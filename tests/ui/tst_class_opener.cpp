@@ -24,14 +24,6 @@ QString canonical(const QString &path)
     return QFileInfo(path).canonicalFilePath();
 }
 
-// The report texts of the dialogs that come up while it lives.
-struct Reports
-{
-    QStringList texts;
-    ModalCloser closer{
-        [this](QDialog *dialog) { texts.append(static_cast<QMessageBox *>(dialog)->text()); }};
-};
-
 QString report(const QString &message)
 {
     return errorDialogText(message);
@@ -63,7 +55,6 @@ private slots:
 
 private:
     std::optional<int> start(const QStringList &arguments);
-    void pickDesignated(const QString &number);
     Program &program() const { return *m_opener->program(); }
     QString openFolder() const { return program().controller.openedClass().folder(); }
     QString shown(const char *label) const
@@ -125,14 +116,6 @@ std::optional<int> TestClassOpener::start(const QStringList &arguments)
     return m_opener->start(QStringList{u"tombolix"_s} + arguments);
 }
 
-void TestClassOpener::pickDesignated(const QString &number)
-{
-    auto *field = program().window.findChild<QLineEdit *>(u"chosenNumberField"_s);
-    QTest::keyClicks(field, number);
-    QTest::keyClick(field, Qt::Key_Return);
-    QTRY_VERIFY_WITH_TIMEOUT(pickShown(program()), pickTimeoutMs);
-}
-
 void TestClassOpener::chooserOpensClass_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -184,7 +167,7 @@ void TestClassOpener::chooserOpensClass()
     QVERIFY(program().window.isVisible());
     QCOMPARE(m_opener->chooser(), nullptr);
     QCOMPARE(canonical(openFolder()), canonical(m_root.filePath(u"班級/"_s + opened)));
-    pickDesignated(u"1"_s);
+    QVERIFY(pickThroughWindow(program(), u"1"_s));
     QCOMPARE(shown("nameLabel"), opened + u"的學生"_s);
     QCOMPARE(m_ends, QList<int>());
 }
@@ -265,11 +248,9 @@ void TestClassOpener::openAnotherClass()
     QCOMPARE(start({u"--zoom"_s, u"150"_s, m_root.filePath(u"班級/四年 甲班"_s)}), std::nullopt);
     Program *before = m_opener->program();
     QVERIFY(QTest::qWaitForWindowActive(&before->window));
-    pickDesignated(u"1"_s);
+    QVERIFY(pickThroughWindow(program(), u"1"_s));
     QCOMPARE(shown("nameLabel"), u"四年 甲班的學生"_s);
-    QTest::keyClick(before->window.findChild<QLineEdit *>(u"chosenNumberField"_s), Qt::Key_Return);
-    QTRY_VERIFY_WITH_TIMEOUT(before->window.findChild<QPushButton *>(u"pickButton"_s)->isVisible(),
-                             pickTimeoutMs);
+    QVERIFY(pickThroughWindow(*before));
     QCOMPARE(before->controller.state().history.count, 1);
 
     m_answer = m_root.filePath(answer);
@@ -289,7 +270,7 @@ void TestClassOpener::openAnotherClass()
     QCOMPARE(program().controller.state().currentNumber.value(), 0);
     QCOMPARE(program().window.zoom(), 150);
     QTRY_VERIFY(program().window.findChild<QLineEdit *>(u"chosenNumberField"_s)->hasFocus());
-    pickDesignated(u"1"_s);
+    QVERIFY(pickThroughWindow(program(), u"1"_s));
     QCOMPARE(shown("nameLabel"), opened + u"的學生"_s);
     QCOMPARE(m_ends, QList<int>());
 }
@@ -320,11 +301,9 @@ void TestClassOpener::failedOpenKeepsClassAndTurns()
     QCOMPARE(start({m_root.filePath(u"班級/"_s + class2)}), std::nullopt);
     Program *before = m_opener->program();
     QVERIFY(QTest::qWaitForWindowActive(&before->window));
-    pickDesignated(u"2"_s);
+    QVERIFY(pickThroughWindow(program(), u"2"_s));
+    QVERIFY(pickThroughWindow(*before));
     auto *field = before->window.findChild<QLineEdit *>(u"chosenNumberField"_s);
-    QTest::keyClick(field, Qt::Key_Return);
-    QTRY_VERIFY_WITH_TIMEOUT(before->window.findChild<QPushButton *>(u"pickButton"_s)->isVisible(),
-                             pickTimeoutMs);
     const PickState turns = before->controller.state();
 
     m_answer = answer.isEmpty() ? QString() : m_root.filePath(u"班級/"_s + answer);
@@ -339,7 +318,7 @@ void TestClassOpener::failedOpenKeepsClassAndTurns()
     QCOMPARE(canonical(openFolder()), canonical(m_root.filePath(u"班級/"_s + class2)));
     QCOMPARE(m_ends, QList<int>());
     QTRY_VERIFY(field->hasFocus());
-    pickDesignated(u"1"_s);
+    QVERIFY(pickThroughWindow(program(), u"1"_s));
     QCOMPARE(shown("nameLabel"), class2 + u"的學生"_s);
 }
 

@@ -17,7 +17,7 @@
 
 using namespace Qt::StringLiterals;
 
-class TestShell : public QObject
+class TestShell : public ShownClassTest
 {
     Q_OBJECT
 
@@ -36,18 +36,12 @@ private slots:
     void openClassDialogWritesNoSettings();
 
 private:
-    std::unique_ptr<ClassFolder> m_folder;
-    std::unique_ptr<TestProgram> m_program;
     QList<QUrl> m_opened;
 };
 
 void TestShell::init()
 {
-    m_folder = std::make_unique<ClassFolder>(QStringList{u"王小明"_s});
-    m_program = std::make_unique<TestProgram>();
-    QVERIFY(m_program->start(m_folder->settingsPath()));
-    m_program->window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&m_program->window));
+    QVERIFY(startShown({u"王小明"_s}));
     m_opened.clear();
     QDesktopServices::setUrlHandler(QUrl(Texts::webAddress()).scheme(), this, "openUrl");
 }
@@ -55,8 +49,7 @@ void TestShell::init()
 void TestShell::cleanup()
 {
     QDesktopServices::unsetUrlHandler(QUrl(Texts::webAddress()).scheme());
-    m_program.reset();
-    m_folder.reset();
+    stopShown();
 }
 
 void TestShell::addressToDesktop_data()
@@ -148,7 +141,7 @@ void TestShell::errorAtStartUp()
 
 void TestShell::closingEndsThePick()
 {
-    QTest::mouseClick(m_program->find("pickButton"), Qt::LeftButton);
+    QTest::mouseClick(m_button, Qt::LeftButton);
     QVERIFY(m_program->window.findChild<QTimer *>(u"countTimer"_s)->isActive());
     QVERIFY(m_program->window.close());
     QVERIFY(m_program->controller.ended());
