@@ -37,12 +37,7 @@ struct RememberedClass
         QFile file(turnsPath());
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("-");
     }
-    void writeTurns(const QByteArray &bytes) const
-    {
-        QFile file(turnsPath());
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-            qFatal("cannot write the turns file");
-    }
+    void writeTurns(const QByteArray &bytes) const { writeFile(turnsPath(), bytes); }
     QStringList files() const { return QDir(dir()).entryList(QDir::Files | QDir::Hidden); }
 
     ClassFolder folder;

@@ -2,6 +2,7 @@
 // through the real windows and dialogs.
 #include "TestProgram.h"
 
+#include "ExpectedTexts.h"
 #include "FileTesting.h"
 #include "ui/ClassOpener.h"
 
@@ -18,16 +19,6 @@ namespace {
 const QString class2 = u"三年2班"_s;
 const QString class10 = u"三年10班"_s;
 const QString noClass = u"照片"_s;
-
-QString canonical(const QString &path)
-{
-    return QFileInfo(path).canonicalFilePath();
-}
-
-QString report(const QString &message)
-{
-    return errorDialogText(message);
-}
 
 } // namespace
 
@@ -77,13 +68,9 @@ void TestClassOpener::initTestCase()
 {
     // Each class names its roster relative to its folder, with its own first student.
     for (const QString &name : {class10, class2, u"四年 甲班"_s}) {
-        QVERIFY(QDir(m_root.path()).mkpath(u"班級/"_s + name));
-        writeFile(m_root, u"班級/%1/rand.ini"_s.arg(name), "File=名單.txt\r\nMaxClassNo=2\r\n");
-        writeFile(m_root, u"班級/%1/名單.txt"_s.arg(name),
-                  (u"1\t"_s + name + u"的學生\r\n2\tB\r\n"_s).toUtf8());
+        writeMovableClass(m_root, u"班級/"_s + name, name + u"的學生"_s);
     }
     QVERIFY(QDir(m_root.path()).mkpath(u"班級/"_s + noClass));
-    QVERIFY(QDir(m_root.path()).mkpath(u"壞班級/缺名單"_s));
     writeFile(m_root, u"壞班級/缺名單/rand.ini"_s, "File=不在.txt\r\nMaxClassNo=2\r\n");
     m_previousDir = QDir::currentPath();
 }
@@ -217,7 +204,7 @@ void TestClassOpener::noClassInFolderAsBefore()
     // Only a folder without rand.ini: the same report as ever, before any window.
     Reports reports;
     QCOMPARE(start({m_root.filePath(u"班級/"_s + noClass)}), 1);
-    QCOMPARE(reports.texts, QStringList{report(u"找不到設定檔 rand.ini"_s)});
+    QCOMPARE(reports.texts, QStringList{errorDialogText(noSettingsFile)});
     QCOMPARE(m_opener->chooser(), nullptr);
     QVERIFY(!program().window.isVisible());
 }
@@ -228,7 +215,7 @@ void TestClassOpener::chosenClassFailsItsChecks()
     QCOMPARE(start({m_root.filePath(u"壞班級"_s)}), std::nullopt);
     QTest::keyClick(m_opener->chooser()->findChild<QListWidget *>(u"classList"_s), Qt::Key_Return);
     QTRY_COMPARE(m_ends, QList<int>{1});
-    QCOMPARE(reports.texts, QStringList{report(u"找不到人名檔 不在.txt"_s)});
+    QCOMPARE(reports.texts, QStringList{errorDialogText(noRoster(u"不在.txt"_s))});
     QVERIFY(!program().window.isVisible());
 }
 
@@ -281,7 +268,7 @@ void TestClassOpener::failedOpenKeepsClassAndTurns_data()
     QTest::addColumn<QString>("report"); // empty: cancelled, nothing shown
     QTest::addColumn<bool>("dialogMoves");
     QTest::newRow("a folder without rand.ini")
-        << noClass << report(u"找不到設定檔 rand.ini"_s) << false;
+        << noClass << errorDialogText(noSettingsFile) << false;
     QTest::newRow("cancelled") << QString() << QString() << false;
     QTest::newRow("the class already open, whose turns a second run would lock out")
         << class2 << QString() << false;

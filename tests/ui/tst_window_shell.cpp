@@ -1,6 +1,7 @@
 // The link labels, the error dialog and the folder dialog, through the real window and dialogs.
 #include "TestProgram.h"
 
+#include "ExpectedTexts.h"
 #include "FileTesting.h"
 #include "pick/Texts.h"
 #include "ui/ClassOpener.h"
@@ -127,9 +128,8 @@ void TestShell::errorAtStartUp()
 
     QVERIFY(!program.start(empty.filePath(u"rand.ini"_s)));
     QCOMPARE(closer.seen, 1);
-    QCOMPARE(title, u"Tombolix 執行期錯誤"_s);
-    QCOMPARE(text, errorDialogText(u"找不到設定檔 rand.ini"_s));
-    QVERIFY(text.startsWith(u"錯誤 ERROR：\r\n找不到設定檔 rand.ini\r\n\r\n如果"_s));
+    QCOMPARE(title, errorTitle);
+    QCOMPARE(text, errorDialogText(noSettingsFile));
     QCOMPARE(icon, QMessageBox::Critical);
     QCOMPARE(buttons, QList<QMessageBox::StandardButton>{QMessageBox::Ok});
     QCOMPARE(modality, Qt::ApplicationModal);

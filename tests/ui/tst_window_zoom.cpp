@@ -2,6 +2,8 @@
 // same pick, the hidden field still hidden and focused.
 #include "TestProgram.h"
 
+#include "FileTesting.h"
+
 #include "ui/FittingLabel.h"
 #include "ui/Zoom.h"
 
@@ -209,11 +211,7 @@ int main(int argc, char **argv)
     QTemporaryDir dir;
     const QString folder = QDir::currentPath();
     if (qgetenv("QT_QPA_PLATFORM") == "offscreen") {
-        QFile config(dir.filePath(u"screen.json"_s));
-        if (!config.open(QIODevice::WriteOnly)
-            || config.write(R"({"screens": [{"width": 1920, "height": 1080}]})") < 0)
-            return 1;
-        config.close();
+        writeFile(dir, u"screen.json"_s, R"({"screens": [{"width": 1920, "height": 1080}]})");
         QDir::setCurrent(dir.path());
         qputenv("QT_QPA_PLATFORM", "offscreen:configfile=screen.json");
     }
