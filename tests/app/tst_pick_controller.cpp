@@ -162,8 +162,7 @@ void TestPickController::workbookClassPicksUntilItGoesBad()
     QCOMPARE(rig.dialog.texts, QStringList());
 
     for (int i = 0; i < 5; ++i) {
-        rig.controller.pickButtonClicked();
-        rig.clock.runUntil([&] { return rig.view.pickButtonVisible; });
+        pick(rig);
         QCOMPARE(rig.view.nameCaption, ClassFolder::nameOf(rig.view.numberCaption.toInt()));
     }
 

@@ -51,13 +51,6 @@ inline void start(R &rig, const RememberedClass &cls, QDate today = monday)
     rig.controller.load(cls.folder.settingsPath());
 }
 
-template<typename R>
-inline void pick(R &rig)
-{
-    rig.controller.pickButtonClicked();
-    rig.clock.runUntil([&] { return rig.view.pickButtonVisible || rig.controller.ended(); });
-}
-
 inline QList<int> savedTurns(const RememberedClass &cls)
 {
     const std::optional<SavedTurns> saved = parseTurns(cls.turnsBytes());

@@ -28,3 +28,11 @@ struct Rig
     FakeDesktop desktop;
     PickController controller{view, source, dialog, desktop};
 };
+
+// Presses the button and plays the pick until the button is back, or the program ended.
+template<typename R>
+inline void pick(R &rig)
+{
+    rig.controller.pickButtonClicked();
+    rig.clock.runUntil([&] { return rig.view.pickButtonVisible || rig.controller.ended(); });
+}
