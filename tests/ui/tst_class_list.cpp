@@ -3,7 +3,6 @@
 #include "TestProgram.h"
 
 #include <QLabel>
-#include <QLineEdit>
 #include <QTableWidget>
 #include <QTest>
 

@@ -4,9 +4,6 @@
 
 #include "pick/Texts.h"
 
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
