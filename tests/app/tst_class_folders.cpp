@@ -54,19 +54,13 @@ void TestClassFolders::listsClassesInFileManagerOrder()
     QFETCH(QStringList, listed);
 
     QTemporaryDir root;
-    const QDir dir(root.path());
-    for (const QString &name : classes) {
-        QVERIFY(dir.mkpath(name));
+    for (const QString &name : classes)
         writeFile(root, name + u"/rand.ini"_s, "File=a.txt\r\nMaxClassNo=1\r\n");
-    }
-    for (const QString &name : notClasses) {
-        QVERIFY(dir.mkpath(name));
+    for (const QString &name : notClasses)
         writeFile(root, name + u"/名單.txt"_s, "1\tA\r\n");
-    }
     // Neither a rand.ini two levels down nor a folder named rand.ini makes a class.
-    QVERIFY(dir.mkpath(u"學年/三年5班"_s));
     writeFile(root, u"學年/三年5班/rand.ini"_s, "File=a.txt\r\nMaxClassNo=1\r\n");
-    QVERIFY(dir.mkpath(u"空的/rand.ini"_s));
+    QVERIFY(QDir(root.path()).mkpath(u"空的/rand.ini"_s));
     writeFile(root, u"說明.txt"_s, "");
     if (ownSettings)
         writeFile(root, u"rand.ini"_s, "File=a.txt\r\nMaxClassNo=1\r\n");

@@ -1,4 +1,4 @@
-#include "FileTesting.h"
+#include "ClassFolder.h"
 #include "Rig.h"
 
 #include "app/CommandLine.h"
@@ -10,11 +10,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString classA = u"三年甲班 二組"_s;
-
-QString canonical(const QString &path)
-{
-    return QFileInfo(path).canonicalFilePath();
-}
 
 } // namespace
 
@@ -36,12 +31,9 @@ private:
 void TestCommandLine::initTestCase()
 {
     // Each class names its roster relative to its folder, as a class copied around does.
-    for (const QString &folder : {classA, u"start"_s, u"caps"_s}) {
-        QVERIFY(QDir(m_root.path()).mkpath(folder));
-        const QString settings = folder == u"caps" ? u"RAND.INI"_s : u"rand.ini"_s;
-        writeFile(m_root, folder + u'/' + settings, "File=名單.txt\r\nMaxClassNo=2\r\n");
-        writeFile(m_root, folder + u"/名單.txt"_s, "1\tA\r\n2\tB\r\n");
-    }
+    for (const QString &folder : {classA, u"start"_s})
+        writeMovableClass(m_root, folder, u"A"_s);
+    writeMovableClass(m_root, u"caps"_s, u"A"_s, u"RAND.INI"_s);
     m_previousDir = QDir::currentPath();
 }
 

@@ -1,4 +1,5 @@
 #include "ClassFolder.h"
+#include "ExpectedTexts.h"
 #include "FileTesting.h"
 #include "PickDriver.h"
 #include "Rig.h"
@@ -37,12 +38,11 @@ void TestPickController::startUpRefusal_data()
     QTest::addColumn<QString>("message"); // %1 is the roster path
 
     const QString classSize = QStringLiteral("設定錯誤！未設定最大號數！");
-    QTest::newRow("no settings file")
-        << QByteArray("-") << true << QStringLiteral("找不到設定檔 rand.ini");
+    QTest::newRow("no settings file") << QByteArray("-") << true << noSettingsFile;
     QTest::newRow("roster missing names its path")
-        << QByteArray("File=%1\r\nMaxClassNo=40\r\n") << false << QStringLiteral("找不到人名檔 %1");
+        << QByteArray("File=%1\r\nMaxClassNo=40\r\n") << false << noRoster(u"%1"_s);
     QTest::newRow("lines swapped leave the roster path empty")
-        << QByteArray("MaxClassNo=40\r\nFile=%1\r\n") << true << QStringLiteral("找不到人名檔 ");
+        << QByteArray("MaxClassNo=40\r\nFile=%1\r\n") << true << noRoster({});
     QTest::newRow("class size 0") << QByteArray("File=%1\r\nMaxClassNo=0\r\n") << true << classSize;
     QTest::newRow("class size key misspelt")
         << QByteArray("File=%1\r\nMaxClass=40\r\n") << true << classSize;
@@ -77,7 +77,7 @@ void TestPickController::startUpRefusal()
     rig.controller.load(folder.settingsPath());
 
     QVERIFY(rig.controller.ended());
-    QCOMPARE(rig.dialog.titles, QStringList{QStringLiteral("Tombolix 執行期錯誤")});
+    QCOMPARE(rig.dialog.titles, QStringList{errorTitle});
     QCOMPARE(rig.dialog.texts, QStringList{errorDialogText(message.arg(folder.rosterPath()))});
     QCOMPARE(rig.dialog.endRequests, 1);
     QCOMPARE(rig.dialog.lastStatus, 1);
@@ -113,10 +113,8 @@ QString writeWorkbookClass(const ClassFolder &folder, const QByteArray &settings
         rows += "<row><c><v>" + QByteArray::number(n) + "</v></c><c t=\"str\"><v>"
             + ClassFolder::nameOf(n).toUtf8() + "</v></c></row>";
     }
-    const QString path = QFileInfo(folder.settingsPath()).dir().filePath(workbookName);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(zipOf(xlsxMembers(rows, {}, "名單"))) < 0)
-        qFatal("cannot write the workbook");
+    const QString path = writeFile(QFileInfo(folder.settingsPath()).dir().filePath(workbookName),
+                                   zipOf(xlsxMembers(rows, {}, "名單")));
     folder.writeSettings("File=" + workbookName.toUtf8() + "\r\nMaxClassNo=5\r\n" + settingsTail);
     return path;
 }
@@ -167,8 +165,7 @@ void TestPickController::workbookClassPicksUntilItGoesBad()
     QCOMPARE(rig.dialog.texts, QStringList());
 
     for (int i = 0; i < 5; ++i) {
-        rig.controller.pickButtonClicked();
-        rig.clock.runUntil([&] { return rig.view.pickButtonVisible; });
+        pick(rig);
         QCOMPARE(rig.view.nameCaption, ClassFolder::nameOf(rig.view.numberCaption.toInt()));
     }
 

@@ -11,6 +11,8 @@ constexpr auto keypad = Qt::KeypadModifier;
 const WindowState idle{.canZoomIn = true, .canZoomOut = true};
 const WindowState picking{.picking = true, .canZoomIn = true, .canZoomOut = true};
 const WindowState fullScreen{.fullScreen = true, .canZoomIn = true, .canZoomOut = true};
+const WindowState largest{.canZoomOut = true};
+const WindowState smallest{.canZoomIn = true};
 
 } // namespace
 
@@ -42,6 +44,7 @@ void TestWindowCommands::keyAnswers_data()
     row("Enter picks", idle, Qt::Key_Return, O::Acts, pick);
     row("keypad Enter picks", idle, keypad | Qt::Key_Enter, O::Acts, pick);
     row("a remote's Page Down picks", idle, Qt::Key_PageDown, O::Acts, pick);
+    row("a remote's Right picks", idle, Qt::Key_Right, O::Acts, pick);
     row("keypad Right with Num Lock off picks", idle, keypad | Qt::Key_Right, O::Acts, pick);
     row("keypad Page Down with Num Lock off picks", idle, keypad | Qt::Key_PageDown, O::Acts, pick);
     row("Page Down during a pick is used up: no second pick", picking, Qt::Key_PageDown, O::UsedUp);
@@ -52,6 +55,8 @@ void TestWindowCommands::keyAnswers_data()
         O::UsedUp);
     row("Ctrl + O asks for another class", idle, ctrl | Qt::Key_O, O::Acts,
         int(WindowCommand::OpenClass));
+    row("F2 opens the class list", idle, Qt::Key_F2, O::Acts, int(WindowCommand::ClassList));
+    row("F11 switches full screen", idle, Qt::Key_F11, O::Acts, int(WindowCommand::FullScreen));
     row("F2 held down would open and close the list in turn", idle, Qt::Key_F2, O::UsedUp, -1, true);
     row("F11 held down switches the projector once, not to and fro", idle, Qt::Key_F11, O::UsedUp,
         -1, true);
@@ -67,6 +72,12 @@ void TestWindowCommands::keyAnswers_data()
         O::Acts, int(WindowCommand::ZoomIn));
     row("Ctrl + = zooms in, as in browsers", idle, ctrl | Qt::Key_Equal, O::Acts,
         int(WindowCommand::ZoomIn));
+    row("Ctrl + keypad plus, which the field would type, zooms in", idle,
+        ctrl | keypad | Qt::Key_Plus, O::Acts, int(WindowCommand::ZoomIn));
+    row("Ctrl + plus at the largest zoom goes on to the window", largest, ctrl | Qt::Key_Plus,
+        O::PassedOn);
+    row("Ctrl + minus at the smallest zoom goes on to the window", smallest, ctrl | Qt::Key_Minus,
+        O::PassedOn);
     row("Ctrl + keypad minus zooms out", idle, ctrl | keypad | Qt::Key_Minus, O::Acts,
         int(WindowCommand::ZoomOut));
     row("Ctrl + Alt + plus is no zoom key", idle, ctrl | Qt::AltModifier | Qt::Key_Plus,

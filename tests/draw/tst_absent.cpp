@@ -27,13 +27,6 @@ DrawState classOf(int size, const QList<int> &history, const QList<int> &absent)
 }
 
 // Scripts a draw of exactly these steps: factor 1.5 from the table, then the share of its spread.
-void scriptSteps(ScriptedSource &source, int classSize, int steps)
-{
-    const double spread = roundHalfEven(classSize * 1.5);
-    const double base = roundHalfEven(classSize * 0.25);
-    source.push({0.75f, float((steps - base + 0.5) / spread)});
-}
-
 int pick(DrawState &state, UniformSource &source)
 {
     int redraws = 0;

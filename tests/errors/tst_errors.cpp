@@ -1,3 +1,4 @@
+#include "ExpectedTexts.h"
 #include "Failures.h"
 
 #include "BuildConfig.h"
@@ -134,7 +135,7 @@ void TestErrors::dialogTextIsExact()
         + QStringLiteral(TOMBOLIX_MAINTAINER_EMAIL)
         + QStringLiteral(" ，謝謝！因為我很需要你的錯誤報告來改進此程式！");
     QCOMPARE(errorDialogText(QStringLiteral("message")), expected);
-    QCOMPARE(errorDialogTitle(), QStringLiteral("Tombolix 執行期錯誤"));
+    QCOMPARE(errorDialogTitle(), errorTitle);
 }
 
 void TestErrors::handlerReportsOnceAndStopsTheBody()

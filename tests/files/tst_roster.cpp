@@ -119,7 +119,6 @@ void TestRoster::reportsRemovedFile()
 
 void TestRoster::findsPathWrittenWithBackslashes()
 {
-    QVERIFY(QDir(m_dir.path()).mkpath(u"名單"_s));
     writeFile(m_dir, u"名單/三年甲班.txt"_s, rosterOf(2).toUtf8());
     const QString previous = QDir::currentPath();
     QVERIFY(QDir::setCurrent(m_dir.path()));

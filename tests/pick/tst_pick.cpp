@@ -73,9 +73,7 @@ void TestPick::randomPickRunsItsTicksAndReveals()
 void TestPick::nameIsOnScreenBeforeTheButtonReturns()
 {
     PickDriver driver(40);
-    driver.scriptSteps(49);
-    driver.rig.controller.pickButtonClicked();
-    driver.rig.clock.runUntil([&] { return driver.rig.view.pickButtonVisible; });
+    driver.pickWithSteps(49);
     // The tick that brought the button back found the name already there.
     QCOMPARE(driver.rig.view.nameCaption, ClassFolder::nameOf(10));
     QVERIFY(!driver.rig.clock.anyEnabled());
@@ -130,8 +128,7 @@ void TestPick::wholeClassComesUpOnceEach()
 
     QSet<QString> shown;
     for (int i = 0; i < 40; ++i) {
-        rig.controller.pickButtonClicked();
-        rig.clock.runUntil([&] { return rig.view.pickButtonVisible; });
+        pick(rig);
         QCOMPARE(rig.view.nameCaption, ClassFolder::nameOf(rig.view.numberCaption.toInt()));
         shown.insert(rig.view.numberCaption);
     }

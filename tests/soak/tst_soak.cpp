@@ -73,8 +73,7 @@ void TestSoak::manyPicksKeepTheHistorySound()
         if (designated)
             rig.view.chosenNumber = QString::number(typed);
 
-        rig.controller.pickButtonClicked();
-        rig.clock.runUntil([&] { return rig.view.pickButtonVisible || rig.controller.ended(); });
+        pick(rig);
         QVERIFY2(!rig.controller.ended(), qPrintable(rig.dialog.texts.join(u'\n')));
 
         const int landed = rig.view.numberCaption.toInt();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FileTesting.h"
+
 #include "files/Settings.h"
 
 #include <QByteArray>
@@ -49,20 +51,24 @@ public:
     QString settingsPath() const { return m_dir.filePath(settingsFileName()); }
     QString rosterPath() const { return m_dir.filePath(QStringLiteral("class.txt")); }
 
-    void writeSettings(const QByteArray &bytes) const { write(settingsPath(), bytes); }
+    void writeSettings(const QByteArray &bytes) const { writeFile(settingsPath(), bytes); }
     void writeRoster(const QStringList &lines) const
     {
-        write(rosterPath(), lines.join(QStringLiteral("\r\n")).toUtf8() + "\r\n");
+        writeFile(rosterPath(), lines.join(QStringLiteral("\r\n")).toUtf8() + "\r\n");
     }
     bool removeRoster() const { return QFile::remove(rosterPath()); }
 
 private:
-    static void write(const QString &path, const QByteArray &bytes)
-    {
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-            qFatal("cannot write %s", qPrintable(path));
-    }
-
     QTemporaryDir m_dir;
 };
+
+// A class of two in folder under root, its rand.ini (or as named) naming its roster relative to
+// the folder, as a class copied from one computer to another does.
+inline void writeMovableClass(const QTemporaryDir &root, const QString &folder,
+                              const QString &firstName,
+                              const QString &settingsName = settingsFileName())
+{
+    writeFile(root, folder + u'/' + settingsName, "File=名單.txt\r\nMaxClassNo=2\r\n");
+    writeFile(root, folder + QStringLiteral("/名單.txt"),
+              (QStringLiteral("1\t") + firstName + QStringLiteral("\r\n2\tB\r\n")).toUtf8());
+}

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QOperatingSystemVersion>
 #include <QProcess>
 #include <QString>
@@ -24,14 +25,25 @@ inline bool makePipe(const QString &path)
     return !onWindows() && QProcess::execute(QStringLiteral("mkfifo"), {path}) == 0;
 }
 
-// Writes bytes to a file name in dir and returns its path.
-inline QString writeFile(const QTemporaryDir &dir, const QString &name, const QByteArray &bytes)
+// Writes bytes to a file at path, making its folder if need be, and returns the path.
+inline QString writeFile(const QString &path, const QByteArray &bytes)
 {
-    const QString path = dir.filePath(name);
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+    if (!QDir().mkpath(QFileInfo(path).absolutePath()) || !file.open(QIODevice::WriteOnly)
+        || file.write(bytes) != bytes.size())
         qFatal("cannot write test file %s", qPrintable(path));
     return path;
+}
+
+inline QString writeFile(const QTemporaryDir &dir, const QString &name, const QByteArray &bytes)
+{
+    return writeFile(dir.filePath(name), bytes);
+}
+
+// Paths compared as the file system resolves them, links and all.
+inline QString canonical(const QString &path)
+{
+    return QFileInfo(path).canonicalFilePath();
 }
 
 // The whole content of a file, to tell that the program left it as it was.

@@ -12,23 +12,11 @@ struct PickDriver
     explicit PickDriver(int maxClassNo) : folder(maxClassNo) { start(); }
     PickDriver(int maxClassNo, const QStringList &roster) : folder(maxClassNo, roster) { start(); }
 
-    // Makes the next button press draw exactly this many steps (factor 1.5 from the table).
     void scriptSteps(int steps)
     {
-        const int max = rig.controller.state().classSize.value();
-        const double spread = roundHalfEven(max * 1.5);
-        const double base = roundHalfEven(max * 0.25);
-        if (steps < base || steps >= base + spread)
-            qFatal("%d steps cannot be drawn for a class of %d", steps, max);
-        rig.source.push({0.75f, float((steps - base + 0.5) / spread)});
+        ::scriptSteps(rig.source, rig.controller.state().classSize.value(), steps);
     }
-
-    // Presses the button and plays the pick until the button is back (or the program ended).
-    void pick()
-    {
-        rig.controller.pickButtonClicked();
-        rig.clock.runUntil([this] { return rig.view.pickButtonVisible || rig.controller.ended(); });
-    }
+    void pick() { ::pick(rig); }
 
     void pickWithSteps(int steps)
     {

@@ -37,12 +37,7 @@ struct RememberedClass
         QFile file(turnsPath());
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("-");
     }
-    void writeTurns(const QByteArray &bytes) const
-    {
-        QFile file(turnsPath());
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-            qFatal("cannot write the turns file");
-    }
+    void writeTurns(const QByteArray &bytes) const { writeFile(turnsPath(), bytes); }
     QStringList files() const { return QDir(dir()).entryList(QDir::Files | QDir::Hidden); }
 
     ClassFolder folder;
@@ -54,13 +49,6 @@ inline void start(R &rig, const RememberedClass &cls, QDate today = monday)
     rig.controller.setToday([today] { return today; });
     rig.controller.initialize();
     rig.controller.load(cls.folder.settingsPath());
-}
-
-template<typename R>
-inline void pick(R &rig)
-{
-    rig.controller.pickButtonClicked();
-    rig.clock.runUntil([&] { return rig.view.pickButtonVisible || rig.controller.ended(); });
 }
 
 inline QList<int> savedTurns(const RememberedClass &cls)

@@ -29,3 +29,11 @@ struct Rig
     FakeSpeech speech;
     PickController controller{view, source, dialog, desktop, speech};
 };
+
+// Presses the button and plays the pick until the button is back, or the program ended.
+template<typename R>
+inline void pick(R &rig)
+{
+    rig.controller.pickButtonClicked();
+    rig.clock.runUntil([&] { return rig.view.pickButtonVisible || rig.controller.ended(); });
+}

@@ -4,6 +4,7 @@
 
 #include "pick/Texts.h"
 #include "ui/Program.h"
+#include "ui/Zoom.h"
 
 #include <QApplication>
 #include <QFile>
@@ -47,19 +48,37 @@ inline bool pickShown(const Program &program)
         == Texts::luckyStudent();
 }
 
+// Types a number into the hidden field (none: a random pick), presses Enter and waits until the
+// pick is shown; false if it never is.
+inline bool pickThroughWindow(Program &program, const QString &number = {})
+{
+    auto *field = program.window.findChild<QLineEdit *>(QStringLiteral("chosenNumberField"));
+    QTest::keyClicks(field, number);
+    QTest::keyClick(field, Qt::Key_Return);
+    return QTest::qWaitFor([&] { return pickShown(program); }, pickTimeoutMs);
+}
+
 // A test of a class shown in an active window, with the controls a pick uses at hand.
 class ShownClassTest : public QObject
 {
 protected:
-    // Starts a class of these names and shows its window; false if either fails.
-    bool startShown(const QStringList &names)
+    // Starts a class of these names, its window not shown yet; false if it fails.
+    bool startClass(const QStringList &names)
     {
         m_folder = std::make_unique<ClassFolder>(names);
         m_program = std::make_unique<TestProgram>();
-        if (!m_program->start(m_folder->settingsPath()))
-            return false;
         m_field = m_program->find<QLineEdit>("chosenNumberField");
         m_button = m_program->find<QPushButton>("pickButton");
+        return m_program->start(m_folder->settingsPath());
+    }
+
+    // Starts a class of these names and shows its window as asked; false if either fails.
+    bool startShown(const QStringList &names, int zoom = smallestZoom, bool fullScreen = false)
+    {
+        if (!startClass(names))
+            return false;
+        m_program->window.setZoom(zoom);
+        m_program->window.setFullScreenView(fullScreen);
         m_program->window.show();
         return QTest::qWaitForWindowActive(&m_program->window);
     }
@@ -102,4 +121,12 @@ public:
 private:
     std::function<void(QDialog *)> m_inspect;
     QTimer m_timer;
+};
+
+// The texts of the error dialogs that come up while it lives.
+struct Reports
+{
+    QStringList texts;
+    ModalCloser closer{
+        [this](QDialog *dialog) { texts.append(static_cast<QMessageBox *>(dialog)->text()); }};
 };

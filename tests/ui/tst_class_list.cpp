@@ -3,17 +3,18 @@
 #include "TestProgram.h"
 
 #include <QLabel>
-#include <QLineEdit>
 #include <QTableWidget>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
 
-class TestClassList : public QObject
+class TestClassList : public ShownClassTest
 {
     Q_OBJECT
 
 private slots:
+    void init() { QVERIFY(startShown({u"王小明"_s, u"李美玲"_s})); }
+    void cleanup() { stopShown(); }
     void keyboardAlone_data();
     void keyboardAlone();
 };
@@ -29,17 +30,11 @@ void TestClassList::keyboardAlone()
 {
     QFETCH(Qt::Key, closeKey);
 
-    ClassFolder folder(QStringList{u"王小明"_s, u"李美玲"_s});
-    TestProgram program;
-    QVERIFY(program.start(folder.settingsPath()));
-    program.window.show();
-    QVERIFY(QTest::qWaitForWindowActive(&program.window));
-    auto *field = program.find<QLineEdit>("chosenNumberField");
-    QCOMPARE(QApplication::focusWidget(), field);
+    QCOMPARE(QApplication::focusWidget(), m_field);
 
-    // F2 reaches the window through the focused hidden field.
-    QTest::keyClick(field, Qt::Key_F2);
-    ClassListWindow *list = program.classList;
+    // F2 reaches the window through the focused hidden m_field.
+    QTest::keyClick(m_field, Qt::Key_F2);
+    ClassListWindow *list = m_program->classList;
     QTRY_VERIFY(list->isActiveWindow());
     auto *table = list->findChild<QTableWidget *>(u"classList"_s);
     QCOMPARE(table->rowCount(), 2);
@@ -48,30 +43,33 @@ void TestClassList::keyboardAlone()
     QCOMPARE(table->item(0, 2)->text(), u"Waiting"_s);
 
     QTest::keyClick(table, Qt::Key_Space);
-    QCOMPARE(program.controller.state().absent, QSet<qint16>{1});
+    QCOMPARE(m_program->controller.state().absent, QSet<qint16>{1});
     QCOMPARE(table->item(0, 2)->text(), u"Absent today"_s);
 
     // Number 2 is now the only one present: the mark is refused and the list says why.
     QTest::keyClick(table, Qt::Key_Down);
     QCOMPARE(table->currentRow(), 1);
     QTest::keyClick(table, Qt::Key_Space);
-    QCOMPARE(program.controller.state().absent, QSet<qint16>{1});
+    QCOMPARE(m_program->controller.state().absent, QSet<qint16>{1});
     QCOMPARE(table->item(1, 2)->text(), u"Waiting"_s);
     QVERIFY(!list->findChild<QLabel *>(u"classListNote"_s)->text().isEmpty());
-    QVERIFY(program.endRequests.isEmpty());
+    QVERIFY(m_program->endRequests.isEmpty());
 
     // Page Up and Down move in the list; as the remote's "next" they would start a pick behind it.
     QTest::keyClick(table, Qt::Key_PageUp);
     QCOMPARE(table->currentRow(), 0);
     QTest::keyClick(table, Qt::Key_PageDown);
     QCOMPARE(table->currentRow(), 1);
-    QVERIFY(!program.window.isPicking());
+    QVERIFY(!m_program->window.isPicking());
+    // Zoom keys reach the window from the list.
+    QTest::keyClick(table, Qt::Key_Plus, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(m_program->window.zoom(), 125);
 
     QTest::keyClick(table, closeKey);
     QVERIFY(!list->isVisible());
-    QTRY_COMPARE(QApplication::focusWidget(), field);
-    QTest::keyClicks(field, u"2"_s);
-    QCOMPARE(field->text(), u"2"_s);
+    QTRY_COMPARE(QApplication::focusWidget(), m_field);
+    QTest::keyClicks(m_field, u"2"_s);
+    QCOMPARE(m_field->text(), u"2"_s);
 }
 
 QTEST_MAIN(TestClassList)

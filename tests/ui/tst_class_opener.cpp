@@ -2,13 +2,13 @@
 // through the real windows and dialogs.
 #include "TestProgram.h"
 
+#include "ExpectedTexts.h"
 #include "FileTesting.h"
 #include "ui/ClassOpener.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPushButton>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -18,24 +18,6 @@ namespace {
 const QString class2 = u"三年2班"_s;
 const QString class10 = u"三年10班"_s;
 const QString noClass = u"照片"_s;
-
-QString canonical(const QString &path)
-{
-    return QFileInfo(path).canonicalFilePath();
-}
-
-// The report texts of the dialogs that come up while it lives.
-struct Reports
-{
-    QStringList texts;
-    ModalCloser closer{
-        [this](QDialog *dialog) { texts.append(static_cast<QMessageBox *>(dialog)->text()); }};
-};
-
-QString report(const QString &message)
-{
-    return errorDialogText(message);
-}
 
 } // namespace
 
@@ -63,7 +45,6 @@ private slots:
 
 private:
     std::optional<int> start(const QStringList &arguments);
-    void pickDesignated(const QString &number);
     Program &program() const { return *m_opener->program(); }
     QString openFolder() const { return program().controller.openedClass().folder(); }
     QString shown(const char *label) const
@@ -86,13 +67,9 @@ void TestClassOpener::initTestCase()
 {
     // Each class names its roster relative to its folder, with its own first student.
     for (const QString &name : {class10, class2, u"四年 甲班"_s}) {
-        QVERIFY(QDir(m_root.path()).mkpath(u"班級/"_s + name));
-        writeFile(m_root, u"班級/%1/rand.ini"_s.arg(name), "File=名單.txt\r\nMaxClassNo=2\r\n");
-        writeFile(m_root, u"班級/%1/名單.txt"_s.arg(name),
-                  (u"1\t"_s + name + u"的學生\r\n2\tB\r\n"_s).toUtf8());
+        writeMovableClass(m_root, u"班級/"_s + name, name + u"的學生"_s);
     }
     QVERIFY(QDir(m_root.path()).mkpath(u"班級/"_s + noClass));
-    QVERIFY(QDir(m_root.path()).mkpath(u"壞班級/缺名單"_s));
     writeFile(m_root, u"壞班級/缺名單/rand.ini"_s, "File=不在.txt\r\nMaxClassNo=2\r\n");
     m_previousDir = QDir::currentPath();
 }
@@ -123,14 +100,6 @@ void TestClassOpener::cleanup()
 std::optional<int> TestClassOpener::start(const QStringList &arguments)
 {
     return m_opener->start(QStringList{u"tombolix"_s} + arguments);
-}
-
-void TestClassOpener::pickDesignated(const QString &number)
-{
-    auto *field = program().window.findChild<QLineEdit *>(u"chosenNumberField"_s);
-    QTest::keyClicks(field, number);
-    QTest::keyClick(field, Qt::Key_Return);
-    QTRY_VERIFY_WITH_TIMEOUT(pickShown(program()), pickTimeoutMs);
 }
 
 void TestClassOpener::chooserOpensClass_data()
@@ -184,7 +153,7 @@ void TestClassOpener::chooserOpensClass()
     QVERIFY(program().window.isVisible());
     QCOMPARE(m_opener->chooser(), nullptr);
     QCOMPARE(canonical(openFolder()), canonical(m_root.filePath(u"班級/"_s + opened)));
-    pickDesignated(u"1"_s);
+    QVERIFY(pickThroughWindow(program(), u"1"_s));
     QCOMPARE(shown("nameLabel"), opened + u"的學生"_s);
     QCOMPARE(m_ends, QList<int>());
 }
@@ -234,7 +203,7 @@ void TestClassOpener::noClassInFolderAsBefore()
     // Only a folder without rand.ini: the same report as ever, before any window.
     Reports reports;
     QCOMPARE(start({m_root.filePath(u"班級/"_s + noClass)}), 1);
-    QCOMPARE(reports.texts, QStringList{report(u"找不到設定檔 rand.ini"_s)});
+    QCOMPARE(reports.texts, QStringList{errorDialogText(noSettingsFile)});
     QCOMPARE(m_opener->chooser(), nullptr);
     QVERIFY(!program().window.isVisible());
 }
@@ -245,7 +214,7 @@ void TestClassOpener::chosenClassFailsItsChecks()
     QCOMPARE(start({m_root.filePath(u"壞班級"_s)}), std::nullopt);
     QTest::keyClick(m_opener->chooser()->findChild<QListWidget *>(u"classList"_s), Qt::Key_Return);
     QTRY_COMPARE(m_ends, QList<int>{1});
-    QCOMPARE(reports.texts, QStringList{report(u"找不到人名檔 不在.txt"_s)});
+    QCOMPARE(reports.texts, QStringList{errorDialogText(noRoster(u"不在.txt"_s))});
     QVERIFY(!program().window.isVisible());
 }
 
@@ -265,11 +234,9 @@ void TestClassOpener::openAnotherClass()
     QCOMPARE(start({u"--zoom"_s, u"150"_s, m_root.filePath(u"班級/四年 甲班"_s)}), std::nullopt);
     Program *before = m_opener->program();
     QVERIFY(QTest::qWaitForWindowActive(&before->window));
-    pickDesignated(u"1"_s);
+    QVERIFY(pickThroughWindow(program(), u"1"_s));
     QCOMPARE(shown("nameLabel"), u"四年 甲班的學生"_s);
-    QTest::keyClick(before->window.findChild<QLineEdit *>(u"chosenNumberField"_s), Qt::Key_Return);
-    QTRY_VERIFY_WITH_TIMEOUT(before->window.findChild<QPushButton *>(u"pickButton"_s)->isVisible(),
-                             pickTimeoutMs);
+    QVERIFY(pickThroughWindow(*before));
     QCOMPARE(before->controller.state().history.count, 1);
 
     m_answer = m_root.filePath(answer);
@@ -289,7 +256,7 @@ void TestClassOpener::openAnotherClass()
     QCOMPARE(program().controller.state().currentNumber.value(), 0);
     QCOMPARE(program().window.zoom(), 150);
     QTRY_VERIFY(program().window.findChild<QLineEdit *>(u"chosenNumberField"_s)->hasFocus());
-    pickDesignated(u"1"_s);
+    QVERIFY(pickThroughWindow(program(), u"1"_s));
     QCOMPARE(shown("nameLabel"), opened + u"的學生"_s);
     QCOMPARE(m_ends, QList<int>());
 }
@@ -300,7 +267,7 @@ void TestClassOpener::failedOpenKeepsClassAndTurns_data()
     QTest::addColumn<QString>("report"); // empty: cancelled, nothing shown
     QTest::addColumn<bool>("dialogMoves");
     QTest::newRow("a folder without rand.ini")
-        << noClass << report(u"找不到設定檔 rand.ini"_s) << false;
+        << noClass << errorDialogText(noSettingsFile) << false;
     QTest::newRow("cancelled") << QString() << QString() << false;
     QTest::newRow("the class already open, whose turns a second run would lock out")
         << class2 << QString() << false;
@@ -320,11 +287,9 @@ void TestClassOpener::failedOpenKeepsClassAndTurns()
     QCOMPARE(start({m_root.filePath(u"班級/"_s + class2)}), std::nullopt);
     Program *before = m_opener->program();
     QVERIFY(QTest::qWaitForWindowActive(&before->window));
-    pickDesignated(u"2"_s);
+    QVERIFY(pickThroughWindow(program(), u"2"_s));
+    QVERIFY(pickThroughWindow(*before));
     auto *field = before->window.findChild<QLineEdit *>(u"chosenNumberField"_s);
-    QTest::keyClick(field, Qt::Key_Return);
-    QTRY_VERIFY_WITH_TIMEOUT(before->window.findChild<QPushButton *>(u"pickButton"_s)->isVisible(),
-                             pickTimeoutMs);
     const PickState turns = before->controller.state();
 
     m_answer = answer.isEmpty() ? QString() : m_root.filePath(u"班級/"_s + answer);
@@ -339,7 +304,7 @@ void TestClassOpener::failedOpenKeepsClassAndTurns()
     QCOMPARE(canonical(openFolder()), canonical(m_root.filePath(u"班級/"_s + class2)));
     QCOMPARE(m_ends, QList<int>());
     QTRY_VERIFY(field->hasFocus());
-    pickDesignated(u"1"_s);
+    QVERIFY(pickThroughWindow(program(), u"1"_s));
     QCOMPARE(shown("nameLabel"), class2 + u"的學生"_s);
 }
 

@@ -1,26 +1,26 @@
-// The right-click menu: each item does what its key does, the keyboard works it, and the hidden
-// field has the focus again after it.
+// The right-click menu: each item does what its command does, the keyboard works it, and the
+// hidden field has the focus again after it.
 #include "TestProgram.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
 
-class TestWindowMenu : public QObject
+class TestWindowMenu : public ShownClassTest
 {
     Q_OBJECT
 
 private slots:
     void init();
     void cleanup();
-    void itemDoesWhatItsKeyDoes_data();
-    void itemDoesWhatItsKeyDoes();
+    void itemsShowTheirKeys();
+    void itemActs_data();
+    void itemActs();
     void keyboardWorksTheMenu();
     void menuKeyInHiddenFieldShowsThisMenu();
     void noOpenClassDuringPick();
@@ -31,43 +31,35 @@ private:
     QMenu *menu() const { return m_program->find<QMenu>("windowMenu"); }
     void rightClick(QWidget *widget);
 
-    std::unique_ptr<ClassFolder> m_folder;
-    std::unique_ptr<TestProgram> m_program;
     std::unique_ptr<QSignalSpy> m_classList;
     std::unique_ptr<QSignalSpy> m_openClass;
-    QLineEdit *m_field = nullptr;
 };
 
 void TestWindowMenu::init()
 {
-    m_folder = std::make_unique<ClassFolder>(QStringList{u"王小明"_s, u"李美玲"_s});
-    m_program = std::make_unique<TestProgram>();
-    QVERIFY(m_program->start(m_folder->settingsPath()));
-    m_field = m_program->find<QLineEdit>("chosenNumberField");
+    QVERIFY(startShown({u"王小明"_s, u"李美玲"_s}, 150));
     m_classList = std::make_unique<QSignalSpy>(&m_program->window,
                                                &PickerWindow::classListRequested);
     m_openClass = std::make_unique<QSignalSpy>(&m_program->window,
                                                &PickerWindow::openClassRequested);
-    m_program->window.setZoom(150);
-    m_program->window.show();
-    QVERIFY(QTest::qWaitForWindowActive(&m_program->window));
 }
 
 void TestWindowMenu::cleanup()
 {
     m_classList.reset();
     m_openClass.reset();
-    m_program.reset();
-    m_folder.reset();
+    stopShown();
 }
 
 QString TestWindowMenu::effects() const
 {
     const PickerWindow &window = m_program->window;
-    return u"zoom %1, full screen %2, class list %3, open class %4"_s.arg(window.zoom())
+    return u"zoom %1, full screen %2, class list %3, open class %4, read aloud %5"_s
+        .arg(window.zoom())
         .arg(window.isFullScreenView())
         .arg(m_classList->count())
-        .arg(m_openClass->count());
+        .arg(m_openClass->count())
+        .arg(m_program->controller.nameReader().isOn());
 }
 
 void TestWindowMenu::rightClick(QWidget *widget)
@@ -78,65 +70,56 @@ void TestWindowMenu::rightClick(QWidget *widget)
     QTRY_VERIFY(menu()->isVisible());
 }
 
-void TestWindowMenu::itemDoesWhatItsKeyDoes_data()
+// Which key does what is the command table's; the menu shows each item's first key.
+void TestWindowMenu::itemsShowTheirKeys()
 {
-    QTest::addColumn<QString>("item");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("shownKey");
-    QTest::addColumn<QKeyCombination>("typedKey");
-    QTest::addColumn<QString>("effects");
-
-    // From 150 %: one step either way is 125 or 175.
-    QTest::newRow("full screen, first item, F11")
-        << u"fullScreenItem"_s << u"Full screen"_s << u"F11"_s << QKeyCombination(Qt::Key_F11)
-        << u"zoom 150, full screen 1, class list 0, open class 0"_s;
-    QTest::newRow("zoom in, Ctrl++ typed with Shift")
-        << u"zoomInItem"_s << u"Zoom in"_s << u"Ctrl++"_s
-        << QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Plus)
-        << u"zoom 175, full screen 0, class list 0, open class 0"_s;
-    QTest::newRow("zoom out, Ctrl+-") << u"zoomOutItem"_s << u"Zoom out"_s << u"Ctrl+-"_s
-                                      << QKeyCombination(Qt::ControlModifier, Qt::Key_Minus)
-                                      << u"zoom 125, full screen 0, class list 0, open class 0"_s;
-    QTest::newRow("actual size, Ctrl+0")
-        << u"actualSizeItem"_s << u"Actual size"_s << u"Ctrl+0"_s
-        << QKeyCombination(Qt::ControlModifier, Qt::Key_0)
-        << u"zoom 100, full screen 0, class list 0, open class 0"_s;
-    QTest::newRow("class list, F2")
-        << u"classListItem"_s << u"Class list"_s << u"F2"_s << QKeyCombination(Qt::Key_F2)
-        << u"zoom 150, full screen 0, class list 1, open class 0"_s;
-    QTest::newRow("open class, Ctrl+O") << u"openClassItem"_s << u"Open class…"_s << u"Ctrl+O"_s
-                                        << QKeyCombination(Qt::ControlModifier, Qt::Key_O)
-                                        << u"zoom 150, full screen 0, class list 0, open class 1"_s;
-}
-
-void TestWindowMenu::itemDoesWhatItsKeyDoes()
-{
-    QFETCH(QString, item);
-    QFETCH(QString, text);
-    QFETCH(QString, shownKey);
-    QFETCH(QKeyCombination, typedKey);
-    QFETCH(QString, effects);
-
     QStringList items;
     for (QAction *action : menu()->actions()) {
         if (!action->isSeparator())
-            items.append(action->objectName());
+            items.append(action->objectName() + u' ' + action->text() + u' '
+                         + action->shortcut().toString(QKeySequence::PortableText));
     }
     QCOMPARE(items,
-             (QStringList{u"fullScreenItem"_s, u"zoomInItem"_s, u"zoomOutItem"_s,
-                          u"actualSizeItem"_s, u"classListItem"_s, u"openClassItem"_s,
-                          u"readAloudItem"_s}));
-    auto *action = m_program->window.findChild<QAction *>(item);
-    QCOMPARE(action->text(), text);
-    QCOMPARE(action->shortcut().toString(QKeySequence::PortableText), shownKey);
+             (QStringList{u"fullScreenItem Full screen F11"_s, u"zoomInItem Zoom in Ctrl++"_s,
+                          u"zoomOutItem Zoom out Ctrl+-"_s, u"actualSizeItem Actual size Ctrl+0"_s,
+                          u"classListItem Class list F2"_s, u"openClassItem Open class… Ctrl+O"_s,
+                          u"readAloudItem Read names aloud "_s}));
+}
 
-    // The key shown does it, pressed where the focus sits: the hidden field.
-    QTest::keyClick(m_field, typedKey.key(), typedKey.keyboardModifiers());
-    QCOMPARE(this->effects(), effects);
+void TestWindowMenu::itemActs_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("effects");
 
-    // The item does the same, once, from a fresh window.
-    cleanup();
-    init();
+    // From 150 %: one step either way is 125 or 175.
+    QTest::newRow("full screen switches it on")
+        << u"fullScreenItem"_s
+        << u"zoom 150, full screen 1, class list 0, open class 0, read aloud 0"_s;
+    QTest::newRow("zoom in steps up")
+        << u"zoomInItem"_s
+        << u"zoom 175, full screen 0, class list 0, open class 0, read aloud 0"_s;
+    QTest::newRow("zoom out steps down")
+        << u"zoomOutItem"_s
+        << u"zoom 125, full screen 0, class list 0, open class 0, read aloud 0"_s;
+    QTest::newRow("actual size goes to 100 %")
+        << u"actualSizeItem"_s
+        << u"zoom 100, full screen 0, class list 0, open class 0, read aloud 0"_s;
+    QTest::newRow("class list opens it")
+        << u"classListItem"_s
+        << u"zoom 150, full screen 0, class list 1, open class 0, read aloud 0"_s;
+    QTest::newRow("open class asks for one")
+        << u"openClassItem"_s
+        << u"zoom 150, full screen 0, class list 0, open class 1, read aloud 0"_s;
+    QTest::newRow("read names aloud turns reading on for the run")
+        << u"readAloudItem"_s
+        << u"zoom 150, full screen 0, class list 0, open class 0, read aloud 1"_s;
+}
+
+void TestWindowMenu::itemActs()
+{
+    QFETCH(QString, item);
+    QFETCH(QString, effects);
+
     rightClick(m_program->find("headingLabel"));
     // As a click does it: the menu closes, then its item acts.
     menu()->hide();
@@ -157,7 +140,7 @@ void TestWindowMenu::keyboardWorksTheMenu()
     QTest::keyClick(menu(), Qt::Key_Down);
     QTest::keyClick(menu(), Qt::Key_Return);
     QTRY_VERIFY(!menu()->isVisible());
-    QCOMPARE(effects(), u"zoom 175, full screen 0, class list 0, open class 0"_s);
+    QCOMPARE(effects(), u"zoom 175, full screen 0, class list 0, open class 0, read aloud 0"_s);
     QTRY_VERIFY(m_field->hasFocus());
 
     // Esc closes it doing nothing; digits typed after reach the hidden field.
@@ -167,7 +150,7 @@ void TestWindowMenu::keyboardWorksTheMenu()
     QTRY_VERIFY(m_field->hasFocus());
     QTest::keyClicks(QApplication::focusWidget(), u"2"_s);
     QCOMPARE(m_field->text(), u"2"_s);
-    QCOMPARE(effects(), u"zoom 175, full screen 0, class list 0, open class 0"_s);
+    QCOMPARE(effects(), u"zoom 175, full screen 0, class list 0, open class 0, read aloud 0"_s);
 }
 
 void TestWindowMenu::menuKeyInHiddenFieldShowsThisMenu()
@@ -188,16 +171,9 @@ void TestWindowMenu::noOpenClassDuringPick()
 {
     QTest::keyClick(m_field, Qt::Key_Return);
     QVERIFY(m_program->window.isPicking());
-    QTest::keyClick(m_field, Qt::Key_O, Qt::ControlModifier);
     rightClick(m_program->find("numberLabel"));
-    auto *openClass = m_program->window.findChild<QAction *>(u"openClassItem"_s);
-    QVERIFY(!openClass->isEnabled());
+    QVERIFY(!m_program->window.findChild<QAction *>(u"openClassItem"_s)->isEnabled());
     menu()->hide();
-    QCOMPARE(m_openClass->count(), 0);
-    auto *button = m_program->find<QPushButton>("pickButton");
-    QTRY_VERIFY_WITH_TIMEOUT(button->isVisible(), 10000);
-    QTest::keyClick(m_field, Qt::Key_O, Qt::ControlModifier);
-    QCOMPARE(m_openClass->count(), 1);
 }
 
 QTEST_MAIN(TestWindowMenu)

@@ -168,20 +168,19 @@ void TestPick::rosterGoneBetweenPicks()
     finishPick();
     QVERIFY(QFile::remove(m_folder->rosterPath()));
 
-    QStringList texts;
-    ModalCloser closer(
-        [&](QDialog *dialog) { texts.append(static_cast<QMessageBox *>(dialog)->text()); });
+    Reports reports;
     QTest::keyClick(m_field, Qt::Key_Return);
     QTRY_COMPARE_WITH_TIMEOUT(m_program->endRequests, QList<int>{1}, pickTimeoutMs);
-    QCOMPARE(texts.size(), 1);
-    QVERIFY2(texts[0].contains(u"(Function GetStudentInfo)\r\n"_s), qPrintable(texts[0]));
+    QCOMPARE(reports.texts.size(), 1);
+    QVERIFY2(reports.texts[0].contains(u"(Function GetStudentInfo)\r\n"_s),
+             qPrintable(reports.texts[0]));
     // Nothing ticks behind the dialog, and no event reaches the logic after it.
     QTest::keyClick(m_field, Qt::Key_Return);
     const auto timers = m_program->window.findChildren<QTimer *>();
     QCOMPARE(timers.size(), 3);
     for (auto *timer : timers)
         QVERIFY2(!timer->isActive(), qPrintable(timer->objectName()));
-    QCOMPARE(closer.seen, 1);
+    QCOMPARE(reports.closer.seen, 1);
     QCOMPARE(m_program->endRequests, QList<int>{1});
 }
 

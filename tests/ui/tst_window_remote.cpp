@@ -4,9 +4,6 @@
 
 #include "pick/Texts.h"
 
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -24,8 +21,7 @@ class TestRemote : public ShownClassTest
 private slots:
     void init();
     void cleanup();
-    void nextKeyPicks_data();
-    void nextKeyPicks();
+    void nextKeyPicksTypedNumber();
     void f5StartsTheShow();
 };
 
@@ -39,48 +35,19 @@ void TestRemote::cleanup()
     stopShown();
 }
 
-void TestRemote::nextKeyPicks_data()
+// Which keys pick, and when, is the command table's; Right is also a key the field would take.
+void TestRemote::nextKeyPicksTypedNumber()
 {
-    QTest::addColumn<QKeyCombination>("key");
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<bool>("duringPick");
-
-    const QKeyCombination pageDown(Qt::Key_PageDown);
-    const QKeyCombination right(Qt::Key_Right);
-    QTest::newRow("Page Down picks") << pageDown << QString() << false;
-    QTest::newRow("Right, which the field would take as a cursor move, picks")
-        << right << QString() << false;
-    QTest::newRow("Page Down with typed digits stops on them") << pageDown << u"4"_s << false;
-    QTest::newRow("Right with typed digits stops on them, the digits kept")
-        << right << u"3"_s << false;
-    QTest::newRow("Right during a pick starts no second one") << right << QString() << true;
-}
-
-void TestRemote::nextKeyPicks()
-{
-    QFETCH(QKeyCombination, key);
-    QFETCH(QString, typed);
-    QFETCH(bool, duringPick);
-
-    QTest::keyClicks(m_field, typed);
-    if (duringPick)
-        QTest::keyClick(m_field, Qt::Key_Return);
-    QTest::keyClick(m_field, key.key(), key.keyboardModifiers());
+    QTest::keyClicks(m_field, u"3"_s);
+    QTest::keyClick(m_field, Qt::Key_Right);
     QVERIFY(!m_button->isVisible());
     QCOMPARE(shown("headingLabel"), Texts::luckyNumber());
-    if (duringPick)
-        QTest::keyClick(m_field, key.key(), key.keyboardModifiers());
     QTRY_VERIFY_WITH_TIMEOUT(pickShown(*m_program), pickTimeoutMs);
-    const PickState &state = m_program->controller.state();
-    if (typed.isEmpty()) {
-        QCOMPARE(state.history.count, 1);
-    } else {
-        // Designated: the typed number, kept out of the history, the field cleared.
-        QCOMPARE(shown("numberLabel"), typed);
-        QCOMPARE(state.history.count, 0);
-    }
+    // Designated: the typed number, kept out of the history, the field cleared.
+    QCOMPARE(shown("numberLabel"), u"3"_s);
+    QCOMPARE(shown("nameLabel"), names[2]);
+    QCOMPARE(m_program->controller.state().history.count, 0);
     QCOMPARE(m_field->text(), QString());
-    QCOMPARE(shown("nameLabel"), names[shown("numberLabel").toInt() - 1]);
     QVERIFY(m_field->hasFocus());
 }
 

@@ -1,6 +1,7 @@
 // The link labels, the error dialog and the folder dialog, through the real window and dialogs.
 #include "TestProgram.h"
 
+#include "ExpectedTexts.h"
 #include "FileTesting.h"
 #include "pick/Texts.h"
 #include "ui/ClassOpener.h"
@@ -17,7 +18,7 @@
 
 using namespace Qt::StringLiterals;
 
-class TestShell : public QObject
+class TestShell : public ShownClassTest
 {
     Q_OBJECT
 
@@ -36,18 +37,12 @@ private slots:
     void openClassDialogWritesNoSettings();
 
 private:
-    std::unique_ptr<ClassFolder> m_folder;
-    std::unique_ptr<TestProgram> m_program;
     QList<QUrl> m_opened;
 };
 
 void TestShell::init()
 {
-    m_folder = std::make_unique<ClassFolder>(QStringList{u"王小明"_s});
-    m_program = std::make_unique<TestProgram>();
-    QVERIFY(m_program->start(m_folder->settingsPath()));
-    m_program->window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&m_program->window));
+    QVERIFY(startShown({u"王小明"_s}));
     m_opened.clear();
     QDesktopServices::setUrlHandler(QUrl(Texts::webAddress()).scheme(), this, "openUrl");
 }
@@ -55,8 +50,7 @@ void TestShell::init()
 void TestShell::cleanup()
 {
     QDesktopServices::unsetUrlHandler(QUrl(Texts::webAddress()).scheme());
-    m_program.reset();
-    m_folder.reset();
+    stopShown();
 }
 
 void TestShell::addressToDesktop_data()
@@ -134,9 +128,8 @@ void TestShell::errorAtStartUp()
 
     QVERIFY(!program.start(empty.filePath(u"rand.ini"_s)));
     QCOMPARE(closer.seen, 1);
-    QCOMPARE(title, u"Tombolix 執行期錯誤"_s);
-    QCOMPARE(text, errorDialogText(u"找不到設定檔 rand.ini"_s));
-    QVERIFY(text.startsWith(u"錯誤 ERROR：\r\n找不到設定檔 rand.ini\r\n\r\n如果"_s));
+    QCOMPARE(title, errorTitle);
+    QCOMPARE(text, errorDialogText(noSettingsFile));
     QCOMPARE(icon, QMessageBox::Critical);
     QCOMPARE(buttons, QList<QMessageBox::StandardButton>{QMessageBox::Ok});
     QCOMPARE(modality, Qt::ApplicationModal);
@@ -148,7 +141,7 @@ void TestShell::errorAtStartUp()
 
 void TestShell::closingEndsThePick()
 {
-    QTest::mouseClick(m_program->find("pickButton"), Qt::LeftButton);
+    QTest::mouseClick(m_button, Qt::LeftButton);
     QVERIFY(m_program->window.findChild<QTimer *>(u"countTimer"_s)->isActive());
     QVERIFY(m_program->window.close());
     QVERIFY(m_program->controller.ended());

@@ -2,12 +2,13 @@
 // same pick, the hidden field still hidden and focused.
 #include "TestProgram.h"
 
+#include "FileTesting.h"
+
 #include "ui/FittingLabel.h"
 #include "ui/Zoom.h"
 
 #include <QImage>
 #include <QLabel>
-#include <QLineEdit>
 #include <QScreen>
 #include <QTest>
 
@@ -20,7 +21,6 @@ const QStringList names{u"王小明"_s, u"李美玲"_s, u"陳志豪"_s,
                         u"Maximiliane Alexandra von Hohenberg"_s, u"張家豪"_s};
 // Plus as most keyboards type it, with Shift.
 constexpr QKeyCombination ctrlPlus(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Plus);
-constexpr QKeyCombination ctrlMinus(Qt::ControlModifier, Qt::Key_Minus);
 constexpr QKeyCombination f11(Qt::Key_F11);
 using Keys = QList<QKeyCombination>;
 
@@ -40,12 +40,12 @@ double inkOf(QWidget *label)
 
 } // namespace
 
-class TestZoom : public QObject
+class TestZoom : public ShownClassTest
 {
     Q_OBJECT
 
 private slots:
-    void init();
+    void cleanup() { stopShown(); }
     void layoutScaled_data();
     void layoutScaled();
     void keysWhileFieldHasFocus_data();
@@ -53,31 +53,7 @@ private slots:
     void boldNameStaysBold();
     void fitsScreen_data();
     void fitsScreen();
-
-private:
-    void show(int zoom, bool fullScreen);
-
-    std::unique_ptr<ClassFolder> m_folder;
-    std::unique_ptr<TestProgram> m_program;
 };
-
-void TestZoom::init()
-{
-    m_folder = std::make_unique<ClassFolder>(names);
-    m_program = std::make_unique<TestProgram>();
-    QVERIFY(m_program->start(m_folder->settingsPath()));
-}
-
-void TestZoom::show(int zoom, bool fullScreen)
-{
-    PickerWindow &window = m_program->window;
-    window.setZoom(zoom);
-    window.setFullScreenView(fullScreen);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
-    if (fullScreen)
-        QTRY_COMPARE(window.size(), QSize(1920, 1080));
-}
 
 void TestZoom::layoutScaled_data()
 {
@@ -110,7 +86,9 @@ void TestZoom::layoutScaled()
     QFETCH(QRect, pixels);
     QFETCH(qreal, points);
 
-    show(200, fullScreen);
+    QVERIFY(startShown(names, 200, fullScreen));
+    if (fullScreen)
+        QTRY_COMPARE(m_program->window.size(), QSize(1920, 1080));
     auto *client = m_program->find("client");
     // In full screen the largest that fits, centred down the screen.
     QCOMPARE(client->geometry(), fullScreen ? QRect(0, 10, 1920, 1059) : QRect(0, 0, 638, 352));
@@ -127,26 +105,14 @@ void TestZoom::keysWhileFieldHasFocus_data()
     QTest::addColumn<bool>("fullScreen");
     QTest::addColumn<int>("numberX"); // where the number rests after the pick
 
-    const QKeyCombination ctrlEquals(Qt::ControlModifier, Qt::Key_Equal);
-    const QKeyCombination keypadPlus(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_Plus);
-    const QKeyCombination keypadMinus(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_Minus);
-    const QKeyCombination ctrl0(Qt::ControlModifier, Qt::Key_0);
+    // Which key does what, and the zoom's steps, are the command table's and the controller's.
     QTest::newRow("no key: the design's size, as before") << Keys{} << 100 << false << 40;
-    QTest::newRow("Ctrl + = zooms in too, as browsers take it")
-        << QList{ctrlEquals} << 125 << false << 50;
     QTest::newRow("Ctrl + plus with Shift: four steps to 200 %")
         << Keys(4, ctrlPlus) << 200 << false << 80;
-    QTest::newRow("Ctrl + keypad plus and minus, which the field takes as typing")
-        << QList{keypadPlus, keypadPlus, keypadMinus} << 125 << false << 50;
-    QTest::newRow("steps end at 400 %, not past") << Keys(9, ctrlPlus) << 400 << false << 160;
-    QTest::newRow("Ctrl + minus stops at 100 %, never smaller")
-        << QList{ctrlPlus, ctrlMinus, ctrlMinus} << 100 << false << 40;
-    QTest::newRow("Ctrl + 0 goes back to 100 % from any step")
-        << Keys(6, ctrlPlus) + QList{ctrl0} << 100 << false << 40;
+    QTest::newRow("at 400 %, the largest step, the window still on the screen")
+        << Keys(9, ctrlPlus) << 400 << false << 160;
     QTest::newRow("F11: full screen, where the field shows unless clipped")
         << QList{f11} << 100 << true << 241;
-    QTest::newRow("zoom keys change nothing in full screen")
-        << QList{f11, ctrlPlus} << 100 << true << 241;
     QTest::newRow("Esc leaves full screen at the zoom before")
         << Keys(4, ctrlPlus) + QList{f11, QKeyCombination(Qt::Key_Escape)} << 200 << false << 80;
     QTest::newRow("F11 again leaves full screen") << QList{f11, f11} << 100 << false << 40;
@@ -159,12 +125,11 @@ void TestZoom::keysWhileFieldHasFocus()
     QFETCH(bool, fullScreen);
     QFETCH(int, numberX);
 
-    show(100, false);
+    QVERIFY(startShown(names));
     PickerWindow &window = m_program->window;
-    auto *field = m_program->find<QLineEdit>("chosenNumberField");
     auto *client = m_program->find("client");
     for (QKeyCombination key : keys)
-        QTest::keyClick(field, key.key(), key.keyboardModifiers());
+        QTest::keyClick(m_field, key.key(), key.keyboardModifiers());
     QCOMPARE(window.zoom(), zoom);
     QCOMPARE(window.isFullScreenView(), fullScreen);
     if (fullScreen) {
@@ -176,15 +141,13 @@ void TestZoom::keysWhileFieldHasFocus()
     }
 
     // Out of sight and focused; the credit line and the address cut at the picture's edge.
-    QCOMPARE(QApplication::focusWidget(), field);
-    QVERIFY(field->visibleRegion().isEmpty());
+    QCOMPARE(QApplication::focusWidget(), m_field);
+    QVERIFY(m_field->visibleRegion().isEmpty());
     for (const char *name : {"webLink", "creditLabel"}) {
         auto *label = m_program->find(name);
         QCOMPARE(label->y() + label->visibleRegion().boundingRect().bottom(), client->height() - 1);
     }
-    QTest::keyClicks(field, u"4"_s);
-    QTest::keyClick(field, Qt::Key_Return);
-    QTRY_VERIFY_WITH_TIMEOUT(pickShown(*m_program), pickTimeoutMs);
+    QVERIFY(pickThroughWindow(*m_program, u"4"_s));
     QCOMPARE(m_program->find<QLabel>("numberLabel")->text(), u"4"_s);
     // The long name no worse than at the design's size: no more lines, and whole where the
     // design shows it whole. Hinting at other sizes may fit it better, as under Wine.
@@ -196,14 +159,15 @@ void TestZoom::keysWhileFieldHasFocus()
     if (!designText.endsWith(u'…'))
         QVERIFY2(!text.endsWith(u'…'), qPrintable(text));
     QCOMPARE(m_program->find("numberLabel")->x(), numberX);
-    QCOMPARE(field->text(), QString());
-    QCOMPARE(QApplication::focusWidget(), field);
+    QCOMPARE(m_field->text(), QString());
+    QCOMPARE(QApplication::focusWidget(), m_field);
 }
 
 // Qt draws glyphs this large from their outlines, where some versions leave out the bold made
 // up for a family that has none, such as the name's Kai: at 200 % the name has four times the ink.
 void TestZoom::boldNameStaysBold()
 {
+    QVERIFY(startClass(names));
     PickerWindow design;
     design.setCaption(CaptionLabel::Name, names[0]);
     const double designInk = inkOf(design.findChild<QLabel *>(u"nameLabel"_s));
@@ -246,11 +210,7 @@ int main(int argc, char **argv)
     QTemporaryDir dir;
     const QString folder = QDir::currentPath();
     if (qgetenv("QT_QPA_PLATFORM") == "offscreen") {
-        QFile config(dir.filePath(u"screen.json"_s));
-        if (!config.open(QIODevice::WriteOnly)
-            || config.write(R"({"screens": [{"width": 1920, "height": 1080}]})") < 0)
-            return 1;
-        config.close();
+        writeFile(dir, u"screen.json"_s, R"({"screens": [{"width": 1920, "height": 1080}]})");
         QDir::setCurrent(dir.path());
         qputenv("QT_QPA_PLATFORM", "offscreen:configfile=screen.json");
     }

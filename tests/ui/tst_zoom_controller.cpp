@@ -4,6 +4,8 @@
 
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 class FakeSurface final : public ZoomSurface
@@ -32,9 +34,53 @@ class TestZoomController : public QObject
     Q_OBJECT
 
 private slots:
+    void stepsAsTheKeysTakeThem_data();
+    void stepsAsTheKeysTakeThem();
     void refitsOnlyWhenScreenOrFrameChange_data();
     void refitsOnlyWhenScreenOrFrameChange();
 };
+
+void TestZoomController::stepsAsTheKeysTakeThem_data()
+{
+    // + zoom in, - zoom out, 0 actual size, F full screen on, f off.
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<int>("zoom");
+    QTest::addColumn<QList<bool>>("fullScreen");
+
+    QTest::newRow("four steps in to 200 %") << u"++++"_s << 200 << QList<bool>();
+    QTest::newRow("steps end at 400 %, not past") << u"+++++++++"_s << 400 << QList<bool>();
+    QTest::newRow("zoom out stops at 100 %, never smaller") << u"+--"_s << 100 << QList<bool>();
+    QTest::newRow("actual size goes back to 100 % from any step")
+        << u"++++++0"_s << 100 << QList<bool>();
+    QTest::newRow("steps change nothing in full screen") << u"F+"_s << 100 << QList{true};
+    QTest::newRow("leaving full screen goes back to the zoom before")
+        << u"++++Ff"_s << 200 << QList{true, false};
+}
+
+void TestZoomController::stepsAsTheKeysTakeThem()
+{
+    QFETCH(QString, steps);
+    QFETCH(int, zoom);
+    QFETCH(QList<bool>, fullScreen);
+
+    FakeSurface surface;
+    surface.room = QSize(1920, 1080);
+    ZoomController controller(surface);
+    for (QChar step : steps) {
+        if (step == u'+')
+            controller.zoomIn();
+        else if (step == u'-')
+            controller.zoomOut();
+        else if (step == u'0')
+            controller.showActualSize();
+        else
+            controller.setFullScreen(step == u'F');
+    }
+    QCOMPARE(controller.zoom(), zoom);
+    QCOMPARE(surface.fullScreen, fullScreen);
+    // The window is shown at the zoom it ends at, not only told of it.
+    QCOMPARE(surface.shown.isEmpty() ? 100 : surface.shown.last(), zoom);
+}
 
 void TestZoomController::refitsOnlyWhenScreenOrFrameChange_data()
 {
