@@ -9,7 +9,7 @@ as_root=() cache=${TOMBOLIX_CACHE:-/var/cache/tombolix}
 ((EUID == 0)) || as_root=(sudo) cache=${TOMBOLIX_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/tombolix}
 toolchain=$PWD/cmake/mingw-w64-x86_64.cmake
 # The host Qt supplies moc, rcc and uic; the cross-built one must be the same version.
-qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev | sed 's/[+~-].*//')
+qt_package=$(dpkg-query -W -f='${Version}' qt6-base-dev) && qt_version=${qt_package%%[+~-]*}
 
 options=(
     -xplatform win32-g++ -release -shared -nomake tests -nomake examples
@@ -52,8 +52,7 @@ if ! apt-get indextargets --format '$(TARGET_OF) $(CODENAME)' 2>/dev/null \
 fi
 echo "build-qt-windows: fetching the qt6-base source into $work" >&2
 # apt-get source applies Debian's patches.
-(cd "$work" && apt-get source --only-source "qt6-base=$(dpkg-query -W -f='${Version}' \
-    qt6-base-dev)" >&2)
+(cd "$work" && apt-get source --only-source "qt6-base=$qt_package" >&2)
 src=$(find "$work" -maxdepth 1 -mindepth 1 -type d -name 'qt6-base-*' | head -n 1 | grep .)
 
 echo "build-qt-windows: configuring (options key $key)" >&2
