@@ -35,7 +35,7 @@ list(JOIN c_flags " " c_flags)
 list(APPEND options "-DCMAKE_C_FLAGS=${c_flags}")
 
 # The key hashes one line each of the version, the flavour and the options, then the toolchain
-# file and the compiler's first --version line.
+# file and the compiler's first --version line: a change to any builds a fresh one beside the old.
 execute_process(COMMAND ${compiler} --version OUTPUT_VARIABLE compiler_version
   COMMAND_ERROR_IS_FATAL ANY)
 string(REGEX MATCH "^[^\n]*\n" compiler_version "${compiler_version}")
@@ -44,13 +44,13 @@ string(JOIN "\n" key_text ${version} ${flavour} ${options})
 string(SHA256 key "${key_text}\n${toolchain_text}${compiler_version}")
 string(SUBSTRING ${key} 0 12 key)
 
-if(DEFINED ENV{TOMBOLIX_CACHE})
+if(NOT "$ENV{TOMBOLIX_CACHE}" STREQUAL "")
   set(cache $ENV{TOMBOLIX_CACHE})
 else()
   execute_process(COMMAND id -u OUTPUT_VARIABLE uid OUTPUT_STRIP_TRAILING_WHITESPACE)
   if(uid STREQUAL 0)
     set(cache /var/cache/tombolix)
-  elseif(DEFINED ENV{XDG_CACHE_HOME})
+  elseif(NOT "$ENV{XDG_CACHE_HOME}" STREQUAL "")
     set(cache $ENV{XDG_CACHE_HOME}/tombolix)
   else()
     set(cache $ENV{HOME}/.cache/tombolix)
@@ -65,7 +65,7 @@ if(NOT EXISTS ${TOMBOLIX_LIBZIP_PREFIX}/.complete)
   set(work ${cache}/work-libzip-${key})
   file(REMOVE_RECURSE ${work} ${TOMBOLIX_LIBZIP_PREFIX})
   set(pool http://deb.debian.org/debian/pool/main)
-  if(DEFINED ENV{TOMBOLIX_DEBIAN_POOL})
+  if(NOT "$ENV{TOMBOLIX_DEBIAN_POOL}" STREQUAL "")
     set(pool $ENV{TOMBOLIX_DEBIAN_POOL})
   endif()
   string(REGEX REPLACE "-.*" "" upstream ${version})
