@@ -163,7 +163,6 @@ abs() { awk -v v="$1" 'BEGIN { printf "%.3f", (v < 0) ? -v : v }'; }
 
 rss_ratio=$(ratio "${rss[tombolix]}" "${rss[bare]}")
 dev_idle=$(field median_dev_pct <"$work/pick-idle.txt")
-dev_busy=$(field median_dev_pct <"$work/pick-busy.txt")
 dev_remember=$(awk -v a="$(field median_dev_pct <"$work/pick-remember.txt")" -v b="$dev_idle" \
     'BEGIN { printf "%.3f", a - b }')
 idle_met=NO
@@ -193,14 +192,14 @@ row "  peak RSS vs window + 1 label" "$(mib "${rss[tombolix]}")" "$(mib "${rss[l
     "$(ratio "${rss[tombolix]}" "${rss[label]}")" "-" "-"
 paint_row "start-up, Remember=1 and 30 turns" remember tombolix 1.1
 paint_row "start-up, chooser of 12 classes" chooser tombolix 1.25
-row "pick time, median, idle" "$(field median_ms <"$work/pick-idle.txt") ms" \
-    "$(field median_nominal_ms <"$work/pick-idle.txt") ms" "${dev_idle}%" "<=2%" \
-    "$(verdict "$(abs "$dev_idle")" 2)"
+# pick_row METRIC NAME GOAL: the median pick of pick-NAME.txt against its nominal ticks.
+pick_row() { local file=$work/pick-$2.txt dev; dev=$(field median_dev_pct <"$file")
+    row "$1" "$(field median_ms <"$file") ms" "$(field median_nominal_ms <"$file") ms" "${dev}%" \
+        "<=$3%" "$(verdict "$(abs "$dev")" "$3")"; }
+pick_row "pick time, median, idle" idle 2
 row "pick deviation, Remember=1, idle" "$(field median_dev_pct <"$work/pick-remember.txt")%" \
     "${dev_idle}%" "${dev_remember}pp" "<=2pp" "$(verdict "$(abs "$dev_remember")" 2)"
-row "pick time, median, 2 busy procs" "$(field median_ms <"$work/pick-busy.txt") ms" \
-    "$(field median_nominal_ms <"$work/pick-busy.txt") ms" "${dev_busy}%" "<=5%" \
-    "$(verdict "$(abs "$dev_busy")" 5)"
+pick_row "pick time, median, 2 busy procs" busy 5
 row "wake-ups in 10 s idle after a pick" "$idle_switches" "-" "-" "<=1" "$idle_met"
 row "draw engine, per pick (99 class)" "$(field median_ns_per_pick <"$work/draw.txt") ns" "-" \
     "-" "-" "-"

@@ -5,10 +5,11 @@
 # old. TOMBOLIX_CACHE says where (default /var/cache/tombolix as root, else ~/.cache/tombolix).
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
-source scripts/debian-source.sh
+as_root=() cache=${TOMBOLIX_CACHE:-/var/cache/tombolix}
+((EUID == 0)) || as_root=(sudo) cache=${TOMBOLIX_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/tombolix}
 toolchain=$PWD/cmake/mingw-w64-x86_64.cmake
 # The host Qt supplies moc, rcc and uic; the cross-built one must be the same version.
-qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev | sed 's/[+~-].*//')
+qt_package=$(dpkg-query -W -f='${Version}' qt6-base-dev) && qt_version=${qt_package%%[+~-]*}
 
 options=(
     -xplatform win32-g++ -release -shared -nomake tests -nomake examples
@@ -22,7 +23,7 @@ options=(
 # 6.4.2 and 6.8.2 both take the options above; a Qt that needs others gets them here by version.
 # Qt's bundled C libraries (zlib, PCRE2, libpng) need no exemption from the C errors. CMake takes
 # them from CFLAGS, which Qt's configure passes through whole.
-export CFLAGS="${gcc14_c_errors[*]}"
+CFLAGS=$(cmake -P cmake/GccCErrors.cmake) && export CFLAGS
 key=$( {
     printf '%s\n' "$qt_version" "${options[@]}" "$CFLAGS"
     cat "$toolchain"
@@ -34,7 +35,25 @@ prefix=$cache/qt-$qt_version-win64-$key
 
 work=$cache/work-$key
 rm -rf "$work" && mkdir -p "$work/build"
-src=$(unpack_source qt6-base "$(dpkg-query -W -f='${Version}' qt6-base-dev)" "$work")
+# apt-get source needs a deb-src entry for this release; Debian's images ship only binary ones.
+suite=$(. /etc/os-release && echo "$VERSION_CODENAME")
+if ! apt-get indextargets --format '$(TARGET_OF) $(CODENAME)' 2>/dev/null \
+    | grep -qx "deb-src $suite"; then
+    sources=/etc/apt/sources.list.d/tombolix-deb-src.sources
+    echo "build-qt-windows: adding $sources for $suite" >&2
+    # The installed packages may come from a point release or a security update.
+    printf '%s\n' 'Types: deb-src' 'URIs: http://deb.debian.org/debian' \
+        "Suites: $suite $suite-updates" 'Components: main' \
+        'Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg' '' \
+        'Types: deb-src' 'URIs: http://deb.debian.org/debian-security' "Suites: $suite-security" \
+        'Components: main' 'Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg' \
+        | "${as_root[@]}" tee "$sources" >/dev/null
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update >&2
+fi
+echo "build-qt-windows: fetching the qt6-base source into $work" >&2
+# apt-get source applies Debian's patches.
+(cd "$work" && apt-get source --only-source "qt6-base=$qt_package" >&2)
+src=$(find "$work" -maxdepth 1 -mindepth 1 -type d -name 'qt6-base-*' | head -n 1 | grep .)
 
 echo "build-qt-windows: configuring (options key $key)" >&2
 cd "$work/build"

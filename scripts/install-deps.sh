@@ -21,8 +21,8 @@ packages=(
     fonts-arphic-ukai fonts-arphic-uming fonts-dejavu-core # Chinese names and the captions
     pkgconf libxcb-damage0-dev # scripts/bench.sh: the first-paint probe (and xdotool below)
     dpkg-dev file        # cpack: dpkg-shlibdeps reads the program's libraries, finding it with file;
-                         # apt-get source unpacks libzip's source with dpkg-source
-    zlib1g-dev           # scripts/build-libzip.sh: the static libzip inflates with the system's zlib
+                         # dpkg-source unpacks libzip's source (cmake/Libzip.cmake) and Qt's
+    zlib1g-dev           # cmake/Libzip.cmake: the static libzip inflates with the system's zlib
     lintian appstream desktop-file-utils man-db libx11-dev xdotool # scripts/check-package.sh
     "$@"
 )
