@@ -6,15 +6,13 @@ set -euo pipefail
 
 packages=(
     g++                  # compiler, with the AddressSanitizer and UBSan runtimes
-    cmake
-    ninja-build
+    cmake ninja-build
     qt6-base-dev         # Qt Core, Gui, Widgets, Test and their CMake packages (pulls the GL headers)
     qt6-base-dev-tools   # moc
     qt6-qpa-plugins      # the xcb and offscreen platform plugins
     libgl-dev            # Qt6Gui's CMake package looks for OpenGL
-    qt6-speech-dev qt6-speech-speechd-plugin # names read aloud, through speech-dispatcher
-    qt6-declarative-dev  # Debian 12's TextToSpeech CMake package looks for Qt Qml
-    speech-dispatcher speech-dispatcher-espeak-ng libao4 # the test that speaks into nothing
+    qt6-speech-dev qt6-speech-speechd-plugin qt6-declarative-dev # names read aloud (Debian 12's
+    speech-dispatcher speech-dispatcher-espeak-ng libao4 # CMake package wants Qml); a test voice
     clang-format         # the format check in scripts/test.sh
     clang libclang-rt-dev # scripts/fuzz.sh: clang with libFuzzer and its sanitizer runtimes, default version
     xvfb xauth           # xvfb-run, for starting the window without a display

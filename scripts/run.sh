@@ -8,5 +8,4 @@ cmake --preset default
 cmake --build --preset default --parallel "$(nproc)" --target tombolix
 
 # The program reads rand.ini from the folder it starts in.
-cd examples/utf8
-exec ../../build/src/tombolix "$@"
+cd examples/utf8 && exec ../../build/src/tombolix "$@"

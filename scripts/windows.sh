@@ -16,5 +16,4 @@ bash scripts/install-deps.sh \
 qt=$(bash scripts/build-qt-windows.sh | tail -n 1)
 
 cmake --preset windows -DCMAKE_PREFIX_PATH="$qt" -DCMAKE_FIND_ROOT_PATH="$qt"
-cmake --build --preset windows --parallel "$(nproc)"
-cmake --build --preset windows --target windows_packages
+cmake --build --preset windows --parallel "$(nproc)" --target all windows_packages

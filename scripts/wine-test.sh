@@ -178,10 +178,9 @@ if pick_in "$work/utf8" "$work/utf8.png" && pick_in "$work/big5" "$work/big5.png
     # The remote's Page Down picks as Enter does: the one student's name, not the empty window.
     keys=Next pick_in "$work/utf8" "$work/page-down.png" || true
     check "Page Down picks as Enter does" same_picture "$work/utf8.png" "$work/page-down.png"
-    # Wine's SAPI has no voice: Speak=1 must pick as without it, with no dialog.
-    cp -r "$work/utf8" "$work/speak" && printf 'Speak=1\r\n' >>"$work/speak/rand.ini"
-    pick_in "$work/speak" "$work/speak.png" || true
-    check "Speak=1 with no voice picks and shows the name as without it" \
+    cp -r "$work/utf8" "$work/speak" && printf 'Speak=1\r\n' >>"$work/speak/rand.ini" \
+        && pick_in "$work/speak" "$work/speak.png"
+    check "Speak=1 under Wine, which has no voice, picks as without it, with no dialog" \
         same_picture "$work/utf8.png" "$work/speak.png"
     # A folder of classes: 三年10班 comes second, after 三年2班, as a file manager sorts them.
     classes=$work/年級
