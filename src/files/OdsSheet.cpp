@@ -93,9 +93,10 @@ void readRow(PartXmlReader &xml, QList<RosterLine> &lines, qsizetype &filledRows
     const qint64 repeats = repeatCount(xml, tableNamespace, QLatin1String("number-rows-repeated"));
     Cell a;
     Cell b;
+    Cell c;
     qint64 column = 0;
     while (xml.readNextStartElement()) {
-        if (column > 1 || (xml.name() != u"table-cell" && xml.name() != u"covered-table-cell")) {
+        if (column > 2 || (xml.name() != u"table-cell" && xml.name() != u"covered-table-cell")) {
             xml.skipCurrentElement();
             continue;
         }
@@ -106,6 +107,8 @@ void readRow(PartXmlReader &xml, QList<RosterLine> &lines, qsizetype &filledRows
             a = cell;
         if (column <= 1 && column + columns > 1)
             b = cell;
+        if (column <= 2 && column + columns > 2)
+            c = cell;
         column += columns;
     }
     const QString &numberText = a.value.isEmpty() ? a.text : a.value;
@@ -115,7 +118,7 @@ void readRow(PartXmlReader &xml, QList<RosterLine> &lines, qsizetype &filledRows
     for (qint64 i = 0; i < repeats; ++i) {
         countFilledRow(filledRows);
         if (number)
-            lines.append({QString::number(*number), b.text});
+            lines.append({QString::number(*number), b.text, c.text});
     }
 }
 

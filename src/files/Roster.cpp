@@ -32,7 +32,9 @@ public:
         if (m_next >= m_workbook.size())
             throw RuntimeError(Failure::ReadPastEnd);
         const RosterLine &line = m_workbook[m_next++];
-        return {line.number, line.name};
+        if (line.spoken.isEmpty())
+            return {line.number, line.name};
+        return {line.number, line.name, line.spoken};
     }
 
 private:

@@ -10,6 +10,7 @@ struct RosterLine
 {
     QString number;
     QString name;
+    QString spoken; // column C: how to say the name, where it holds something
 };
 
 // True where the roster is read as a workbook: an .xlsx, .xlsm or .ods in any letter case, or an

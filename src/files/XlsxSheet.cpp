@@ -26,6 +26,7 @@ struct Row
 {
     Cell a;
     Cell b;
+    Cell c;
 };
 
 QString folderOf(const QString &part)
@@ -194,6 +195,8 @@ QList<Row> readRows(const ZipArchive &archive, const QString &part)
                 row.a = cell;
             else if (column == 1)
                 row.b = cell;
+            else if (column == 2)
+                row.c = cell;
         } else if (token == QXmlStreamReader::EndElement && xml.name() == u"row") {
             if (row.a.sharedIndex >= 0 || !row.a.text.isEmpty()) {
                 countFilledRow(filledRows);
@@ -257,7 +260,7 @@ QList<RosterLine> readXlsxSheet(const ZipArchive &archive, const QString &sheet)
 
     QSet<qint64> used;
     for (const Row &row : rows) {
-        for (const Cell *cell : {&row.a, &row.b}) {
+        for (const Cell *cell : {&row.a, &row.b, &row.c}) {
             if (cell->sharedIndex >= 0)
                 used.insert(cell->sharedIndex);
         }
@@ -271,7 +274,8 @@ QList<RosterLine> readXlsxSheet(const ZipArchive &archive, const QString &sheet)
         if (!number)
             continue;
         const QString name = textOf(row.b, strings);
-        lines.append({QString::number(*number), row.b.isNumber ? shownNumber(name) : name});
+        lines.append({QString::number(*number), row.b.isNumber ? shownNumber(name) : name,
+                      textOf(row.c, strings)});
     }
     return lines;
 }

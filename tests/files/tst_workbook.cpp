@@ -17,7 +17,8 @@ QString shown(const QList<RosterLine> &lines)
 {
     QStringList parts;
     for (const RosterLine &line : lines)
-        parts.append(line.number + u'=' + line.name);
+        parts.append(line.number + u'=' + line.name
+                     + (line.spoken.isEmpty() ? QString() : u'=' + line.spoken));
     return parts.join(u' ');
 }
 
@@ -100,10 +101,11 @@ void TestWorkbook::xlsxLines_data()
         << QByteArray("<row><c><f>1+1</f><v>2</v></c><c t=\"str\"><f>\"吳\"&amp;\"淑芬\"</f>"
                       "<v>吳淑芬</v></c></row>")
         << none << u"2=吳淑芬"_s;
-    QTest::newRow("cells without references follow one another, column C ignored")
-        << QByteArray("<row><c><v>3</v></c><c t=\"str\"><v>name</v></c><c t=\"str\"><v>C</v></c>"
-                      "</row><row><c r=\"B9\" t=\"str\"><v>no number</v></c></row>")
-        << none << u"3=name"_s;
+    QTest::newRow("cells without references follow one another, column C says the name")
+        << QByteArray("<row><c><v>3</v></c><c t=\"str\"><v>name</v></c><c t=\"s\"><v>0</v></c>"
+                      "<c t=\"str\"><v>D</v></c></row><row><c r=\"B9\" t=\"str\"><v>no number"
+                      "</v></c></row>")
+        << QByteArray("<si><t>增家豪</t></si>") << u"3=name=增家豪"_s;
     QTest::newRow("a number as the name shows as a spreadsheet shows it")
         << QByteArray("<row><c><v>4</v></c><c><v>12.50</v></c></row>") << none << u"4=12.5"_s;
     QTest::newRow("negative and huge numbers are no class numbers")
@@ -148,6 +150,12 @@ void TestWorkbook::odsLines_data()
                       "<table:table-row table:number-rows-repeated=\"1000000\"><table:table-cell/>"
                       "</table:table-row></table:table>")
         << QString() << u"2=A  B\nC 2=A  B\nC"_s;
+    QTest::newRow("column C, repeated from B, says the name; D is no part of it")
+        << QByteArray("<table:table><table:table-row><table:table-cell><text:p>3</text:p>"
+                      "</table:table-cell><table:table-cell table:number-columns-repeated=\"2\">"
+                      "<text:p>曾</text:p></table:table-cell><table:table-cell><text:p>D</text:p>"
+                      "</table:table-cell></table:table-row></table:table>")
+        << QString() << u"3=曾=曾"_s;
 }
 
 void TestWorkbook::odsLines()
