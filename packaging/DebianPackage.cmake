@@ -41,7 +41,10 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${TOMBOLIX_WEB_ADDRESS})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Qt's libraries only recommend their platform plugins, but without one the window cannot open.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
-# The names and messages are Traditional Chinese, in the fonts the window asks for.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-arphic-ukai, fonts-arphic-uming")
+# The names and messages are Traditional Chinese, in the fonts the window asks for. Names read
+# aloud need Qt's speech-dispatcher plugin, the server, and espeak-ng as the voice for Mandarin;
+# without them reading stays silent and the pick goes on.
+string(JOIN ", " CPACK_DEBIAN_PACKAGE_RECOMMENDS fonts-arphic-ukai fonts-arphic-uming
+  qt6-speech-speechd-plugin speech-dispatcher speech-dispatcher-espeak-ng)
 
 include(CPack)

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the benchmarks in Release into build-bench/, runs them and prints one table: start-up
 # against a bare Qt window, pick timing against the nominal ticks (idle and beside two busy
-# processes), wake-ups after a pick, the draw engine, a workbook roster at a pick, and peak memory
-# on bad workbooks; with the machine's load, as it is shared.
+# processes), wake-ups after a pick, the draw engine, a workbook roster at a pick, peak memory
+# on bad workbooks, and a name on its way to the speech service; with the machine's load, as it
+# is shared.
 # Environment: BENCH_BUILD (build folder), BENCH_STARTUP_RUNS (10), BENCH_PICKS (20).
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
@@ -11,10 +12,10 @@ source scripts/checks.sh
 build=${BENCH_BUILD:-$root/build-bench}
 startup_runs=${BENCH_STARTUP_RUNS:-10} picks=${BENCH_PICKS:-20}
 class_dir=$root/examples/utf8 workbook_dir=$root/examples/workbook
-work=$(mktemp -d) xvfb_pid='' program_pid='' busy_pids=()
+work=$(mktemp -d) xvfb_pid='' program_pid='' busy_pids=() speechd_pid=''
 
 stop() { kill "$@" 2>/dev/null || true; wait "$@" 2>/dev/null || true; }
-trap 'stop "${busy_pids[@]}" $program_pid $xvfb_pid; rm -rf "$work"' EXIT
+trap 'stop "${busy_pids[@]}" $program_pid $xvfb_pid $speechd_pid; rm -rf "$work"' EXIT
 trap 'exit 130' INT TERM
 say() { printf '\n=== %s\n' "$*"; }
 load() { cut -d' ' -f1-3 /proc/loadavg; }
@@ -25,11 +26,28 @@ median() { sort -g | awk '{v[NR] = $1} END {if (NR == 0) exit 1
 # The value of key=value in a line of output.
 field() { tr ' ' '\n' | sed -n "s/^$1=//p"; }
 
+# speechd NAME LOG-LEVEL: a speech-dispatcher of the bench's own in $work/NAME, speaking into
+# libao's null driver, for SPEECHD_ADDRESS; the user's own would write into $HOME.
+speechd()
+{
+    local dir=$work/$1
+    mkdir -p "$dir"/{conf/modules,log,home} && echo default_driver=null >"$dir/home/.libao"
+    cp /etc/speech-dispatcher/modules/espeak-ng.conf "$dir/conf/modules/"
+    printf '%s\n' 'AudioOutputMethod "libao"' \
+        'AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"' 'DefaultModule espeak-ng' \
+        >"$dir/conf/speechd.conf"
+    HOME=$dir/home speech-dispatcher -s -t 0 -l "$2" -C "$dir/conf" -c unix_socket \
+        -S "$dir/socket" -P "$dir/pid" -L "$dir/log" 2>"$dir/stderr.log" &
+    speechd_pid=$! && export SPEECHD_ADDRESS=unix_socket:$dir/socket
+    for _ in $(seq 100); do [[ -S $dir/socket ]] && return; sleep 0.1; done
+    echo "speech-dispatcher did not start: $dir/stderr.log" >&2 && exit 1
+}
+
 bash scripts/install-deps.sh
 say "Build (Release) in $build"
 cmake --preset bench -B "$build" >"$work/configure.log" || { cat "$work/configure.log"; exit 1; }
 cmake --build "$build" --parallel "$(nproc)" --target tombolix bare_window first_paint \
-    bench_pick_timing bench_draw_engine bench_workbook_pick bench_bad_workbooks
+    bench_pick_timing bench_draw_engine bench_workbook_pick bench_bad_workbooks bench_speech_latency
 tombolix=$build/src/tombolix bare=$build/bench/bare_window probe=$build/bench/first_paint
 
 load_before=$(load) cpu_before=$(cpu_sample)
@@ -43,6 +61,12 @@ say "Workbook roster: the name of number 40, 200 lookups, against the same class
 timeout 120 "$build/bench/bench_workbook_pick" "$workbook_dir/class.xlsx" "$class_dir/class.txt" \
     40 | tee "$work/workbook-pick.txt"
 
+say "Speech: names from SystemSpeech::say to speech-dispatcher's queue, $picks names"
+speechd speech-log 5
+timeout 300 "$build/bench/bench_speech_latency" "$work/speech-log/log/speech-dispatcher.log" \
+    "$picks" | tee "$work/speech.txt" || true
+stop "$speechd_pid" && speechd_pid=''
+
 say "Start-up under Xvfb: $startup_runs runs each, in turn, after one warm-up each"
 # One server for every run. A plain black root lets the probe tell the program's first frame
 # from the screen behind it.
@@ -54,15 +78,18 @@ startup()
     (cd "$class_dir" && timeout 60 "$probe" --timeout-ms 30000 -- "${@:2}") \
         2>>"$work/startup-stderr.log" | tee -a "$work/startup-$1.txt"
 }
-# A remembered class with 30 turns saved, and a folder of 12 classes.
-remember=$work/remember classes=$work/classes
+# A remembered class with 30 turns saved, a class read aloud, and a folder of 12 classes.
+remember=$work/remember speak=$work/speak classes=$work/classes
 mkdir "$remember" && cp "$class_dir"/* "$remember" && printf 'Remember=1\r\n' >>"$remember/rand.ini"
+mkdir "$speak" && cp "$class_dir"/* "$speak" && printf 'Speak=1\r\n' >>"$speak/rand.ini"
+# The class read aloud finds a service, as on a classroom PC, and starts it after its first paint.
+speechd speech 1
 { echo 'Tombolix turns: picked this round'; head -n 30 "$class_dir/class.txt"; } >"$remember/turns.txt"
 for n in $(seq 12); do mkdir -p "$classes/三年${n}班" && cp "$class_dir"/* "$classes/三年${n}班"; done
-programs=(tombolix bare label remember chooser workbook)
+programs=(tombolix bare label remember chooser workbook speak)
 declare -A command=([tombolix]="$tombolix" [bare]="$bare" [label]="$bare --label"
     [remember]="$tombolix $remember" [chooser]="$tombolix $classes"
-    [workbook]="$tombolix $workbook_dir")
+    [workbook]="$tombolix $workbook_dir" [speak]="$tombolix $speak")
 for name in "${programs[@]}"; do
     # shellcheck disable=SC2086 # the command is a program and its arguments
     startup "$name" ${command[$name]} >/dev/null || true
@@ -76,6 +103,7 @@ for run in $(seq "$startup_runs"); do
         printf 'run %2d %-8s %s\n' "$run" "$name" "$(startup "$name" ${command[$name]} || true)"
     done
 done
+stop "$speechd_pid" && speechd_pid=''
 declare -A paint rss cpu count size
 for name in "${programs[@]}"; do
     count[$name]=$(wc -l <"$work/startup-$name.txt")
@@ -192,6 +220,17 @@ row "  peak RSS vs window + 1 label" "$(mib "${rss[tombolix]}")" "$(mib "${rss[l
     "$(ratio "${rss[tombolix]}" "${rss[label]}")" "-" "-"
 paint_row "start-up, Remember=1 and 30 turns" remember tombolix 1.1
 paint_row "start-up, chooser of 12 classes" chooser tombolix 1.25
+paint_row "start-up, Speak=1" speak tombolix 1.05
+row "  processor time, Speak=1" "${cpu[speak]} ms" "${cpu[tombolix]} ms" \
+    "$(ratio "${cpu[speak]}" "${cpu[tombolix]}")" "-" "-"
+# The slowest of the names must reach the service in time; a pick is revealed once.
+reach=$(field reach_max_ms <"$work/speech.txt")
+row "name to speech service, slowest" "$reach ms" "-" \
+    "median $(field reach_median_ms <"$work/speech.txt")" "<50 ms" "$(verdict "$reach" 49.999)"
+row "  say() holds the window, slowest" "$(field say_max_ms <"$work/speech.txt") ms" "-" "-" \
+    "-" "-"
+row "  service start, holds the window" "$(field start_ms <"$work/speech.txt") ms" "-" "-" \
+    "-" "-"
 # pick_row METRIC NAME GOAL: the median pick of pick-NAME.txt against its nominal ticks.
 pick_row() { local file=$work/pick-$2.txt dev; dev=$(field median_dev_pct <"$file")
     row "$1" "$(field median_ms <"$file") ms" "$(field median_nominal_ms <"$file") ms" "${dev}%" \

@@ -44,8 +44,9 @@ check "Depends: $(field Depends) has the shared libraries and the platform plugi
     contains "$(field Depends)" libqt6widgets6 libc6 zlib1g qt6-qpa-plugins
 # Each Debian release has a libzip package of its own; the static one keeps the .deb on all.
 check "Depends names no libzip package" lacks "$(field Depends)" libzip
-check "Recommends: $(field Recommends) has the Chinese fonts" \
-    contains "$(field Recommends)" fonts-arphic-ukai fonts-arphic-uming
+check "Recommends: $(field Recommends) has the Chinese fonts and voice" \
+    contains "$(field Recommends)" fonts-arphic-ukai fonts-arphic-uming qt6-speech-speechd-plugin \
+    speech-dispatcher-espeak-ng
 
 # --- Dependencies resolve (a simulation: nothing is installed or removed)
 resolves() { apt-get install --simulate "$deb" >"$tmp/apt.log" 2>&1 \
