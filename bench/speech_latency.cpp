@@ -6,7 +6,7 @@
 //
 // SAYS 0 times the start alone, which needs no LogLevel 5.
 //
-// Prints one line: start_ms=... (the service's start, done once after the first paint)
+// Prints one line: start_ms=... (the service's start, on its own thread after the first paint)
 // say_max_ms=... (how long say() held the window's thread) reach_median_ms=... reach_max_ms=...
 #include "ui/SystemSpeech.h"
 
@@ -90,9 +90,11 @@ int main(int argc, char **argv)
 
     SystemSpeech speech;
     const Clock::time_point start = Clock::now();
-    const bool chinese = speech.hasVoice(Speech::Language::Chinese);
+    speech.hasVoice(Speech::Language::Chinese); // starts the service, on its own thread
+    while (!speech.isStarted() && msSince(start) < 30'000)
+        QThread::msleep(1);
     const double startMs = msSince(start);
-    if (!chinese || !log.open(QIODevice::ReadOnly)) {
+    if (!speech.hasVoice(Speech::Language::Chinese) || !log.open(QIODevice::ReadOnly)) {
         std::fprintf(stderr, "no Chinese voice, or no log at %s\n", argv[1]);
         return 1;
     }

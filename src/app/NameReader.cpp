@@ -18,11 +18,8 @@ void NameReader::studentPicked(const PickedStudent &picked)
     const QString text = textToSay(picked);
     if (text.isEmpty())
         return;
-    const Speech::Language language = languageOf(text);
-    // No Chinese voice: a Chinese name read by another voice would be gibberish.
-    if (language == Speech::Language::Chinese && !m_speech.hasVoice(language))
-        return;
-    m_speech.say(text, language);
+    // Where there is no Chinese voice the name stays unheard: another voice would say gibberish.
+    m_speech.say(text, languageOf(text));
 }
 
 void NameReader::prepare()

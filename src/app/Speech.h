@@ -12,7 +12,8 @@ public:
     virtual ~Speech() = default;
     // Whether a voice for the language is there.
     virtual bool hasVoice(Language language) = 0;
-    // Stops whatever is still being said, then says text in a voice of the language.
+    // Stops whatever is still being said, then says text in a voice of the language, or says
+    // nothing where there is none.
     virtual void say(const QString &text, Language language) = 0;
     virtual void stop() = 0;
 };

@@ -31,84 +31,70 @@ int chineseRank(const FoundVoice &found)
     return -1;
 }
 
-} // namespace
-
-struct SystemSpeech::Engine
+class SpeechDispatcher final : public SystemSpeech::Engine
 {
-    Engine()
+public:
+    SpeechDispatcher()
     {
         if (!QTextToSpeech::availableEngines().contains(u"speechd"_s))
             return;
-        tts.emplace(u"speechd"_s);
-        if (tts->state() == QTextToSpeech::Error)
+        m_tts.emplace(u"speechd"_s);
+        if (m_tts->state() == QTextToSpeech::Error)
             return;
         std::optional<int> bestChinese;
-        for (const QLocale &locale : tts->availableLocales()) {
-            tts->setLocale(locale);
-            for (const QVoice &voice : tts->availableVoices()) {
-                const FoundVoice found{locale, voice};
+        for (const QLocale &locale : m_tts->availableLocales()) {
+            m_tts->setLocale(locale);
+            for (const QVoice &voice : m_tts->availableVoices()) {
                 // A voice's variants ("...+Adam") follow it; the plain voice comes first.
+                const FoundVoice found{locale, voice};
                 const int rank = chineseRank(found);
                 if (rank >= 0 && (!bestChinese || rank < *bestChinese)) {
                     bestChinese = rank;
-                    chinese = found;
+                    m_chinese = found;
                 }
-                if (!english && locale.language() == QLocale::English)
-                    english = found;
+                if (!m_english && locale.language() == QLocale::English)
+                    m_english = found;
             }
         }
     }
 
-    void say(const FoundVoice &found, const QString &text)
+    bool hasVoice(Speech::Language language) const override
     {
-        tts->stop();
-        tts->setLocale(found.locale);
-        tts->setVoice(found.voice);
-        tts->say(text);
+        if (!m_tts || m_tts->state() == QTextToSpeech::Error)
+            return false;
+        // Any text can go to the service's default voice, but a Chinese one only to a Chinese.
+        return language != Speech::Language::Chinese || m_chinese;
     }
 
-    std::optional<QTextToSpeech> tts;
-    std::optional<FoundVoice> chinese;
-    std::optional<FoundVoice> english;
+    void say(const QString &text, Speech::Language language) override
+    {
+        if (!hasVoice(language))
+            return;
+        m_tts->stop();
+        const std::optional<FoundVoice> &found = language == Speech::Language::Chinese ? m_chinese
+                                                                                       : m_english;
+        if (found) {
+            m_tts->setLocale(found->locale);
+            m_tts->setVoice(found->voice);
+        }
+        m_tts->say(text);
+    }
+
+    void stop() override
+    {
+        if (m_tts)
+            m_tts->stop();
+    }
+
+private:
+    std::optional<QTextToSpeech> m_tts;
+    std::optional<FoundVoice> m_chinese;
+    std::optional<FoundVoice> m_english;
 };
 
-SystemSpeech::SystemSpeech() = default;
-SystemSpeech::~SystemSpeech() = default;
+} // namespace
 
-SystemSpeech::Engine &SystemSpeech::engine()
+std::unique_ptr<SystemSpeech::Engine> makeSpeechEngine()
 {
-    if (!m_engine)
-        m_engine = std::make_unique<Engine>();
-    return *m_engine;
-}
-
-bool SystemSpeech::hasVoice(Language language)
-{
-    Engine &speech = engine();
-    if (language == Language::Chinese)
-        return speech.chinese.has_value();
-    return speech.tts && speech.tts->state() != QTextToSpeech::Error;
-}
-
-void SystemSpeech::say(const QString &text, Language language)
-{
-    Engine &speech = engine();
-    if (!hasVoice(language))
-        return;
-    if (language == Language::Chinese) {
-        speech.say(*speech.chinese, text);
-    } else if (speech.english) {
-        speech.say(*speech.english, text);
-    } else {
-        // No English voice: the service's own default.
-        speech.tts->stop();
-        speech.tts->say(text);
-    }
-}
-
-void SystemSpeech::stop()
-{
-    // Nothing is being said before the service has started.
-    if (m_engine && m_engine->tts)
-        m_engine->tts->stop();
+    return std::make_unique<SpeechDispatcher>();
 }

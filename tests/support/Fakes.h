@@ -34,6 +34,8 @@ public:
     bool hasVoice(Language language) override { return voices.contains(language); }
     void say(const QString &text, Language language) override
     {
+        if (!hasVoice(language))
+            return;
         said.append((language == Language::Chinese ? QStringLiteral("zh:") : QStringLiteral("en:"))
                     + text);
     }

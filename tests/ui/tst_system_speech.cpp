@@ -75,6 +75,9 @@ QString TestSystemSpeech::log() const
 void TestSystemSpeech::chineseNameReachesTheServiceInAChineseVoice()
 {
     SystemSpeech speech;
+    speech.hasVoice(Speech::Language::Chinese);
+    // Reading every voice takes its time, on the speech thread, never the window's.
+    QTRY_VERIFY_WITH_TIMEOUT(speech.isStarted(), 30000);
     QVERIFY(speech.hasVoice(Speech::Language::Chinese));
     speech.say(u"陳怡君"_s, Speech::Language::Chinese);
     QTRY_VERIFY_WITH_TIMEOUT(log().contains(u"|陳怡君|"_s), 10000);
