@@ -176,9 +176,5 @@ void TestRememberedTurns::newRoundClearsTheSavedTurns()
     QCOMPARE(savedTurns(cls), QList<int>{});
 }
 
-// The round in a file that is there but cannot be read is intact: the advice to delete the file
-// is not for it.
-// Something in the way of the file once the lesson has begun: the pick is a run-time failure.
-
 QTEST_GUILESS_MAIN(TestRememberedTurns)
 #include "tst_remembered_turns.moc"

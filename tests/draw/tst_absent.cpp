@@ -26,13 +26,6 @@ DrawState classOf(int size, const QList<int> &history, const QList<int> &absent)
     return state;
 }
 
-// Scripts a draw of exactly these steps: factor 1.5 from the table, then the share of its spread.
-int pick(DrawState &state, UniformSource &source)
-{
-    int redraws = 0;
-    return drawPick(state, source, redraws);
-}
-
 } // namespace
 
 class TestAbsent : public QObject
@@ -85,7 +78,8 @@ void TestAbsent::exactDraws()
     ScriptedSource source;
     for (int s : steps)
         scriptSteps(source, classSize, s);
-    pick(state, source);
+    int redraws = 0;
+    drawPick(state, source, redraws);
 
     QCOMPARE(historyOf(state), historyAfter);
     QCOMPARE(state.currentNumber.value(), historyAfter.last());
@@ -120,7 +114,8 @@ void TestAbsent::neverDrawnOverManyPicks()
     SeededSource source;
     QSet<int> round;
     for (int i = 0; i < 10'000; ++i) {
-        const int landing = pick(state, source);
+        int redraws = 0;
+        const int landing = drawPick(state, source, redraws);
         QVERIFY2(!absent.contains(landing), qPrintable(QString::number(landing)));
         QVERIFY2(!round.contains(landing), "a present student came up twice in one round");
         round.insert(landing);

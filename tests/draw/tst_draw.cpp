@@ -8,10 +8,6 @@
 #include <QSet>
 #include <QTest>
 
-namespace {
-
-} // namespace
-
 class TestDraw : public QObject
 {
     Q_OBJECT
@@ -24,7 +20,6 @@ private slots:
     void repeatAvoidance();
     void landingOverflowIsAFailure();
     void everyNumberOnceBeforeAnyRepeat();
-    void largeClassWipesAfter99();
     void clockSourceNeverRepeatsOnAStillClock();
 };
 
@@ -138,37 +133,24 @@ void TestDraw::landingOverflowIsAFailure()
     }
 }
 
+// A class over 99 starts its round over after 99 all the same.
 void TestDraw::everyNumberOnceBeforeAnyRepeat()
 {
     ClockSeededSource source;
-    for (int classSize = 1; classSize <= 99; ++classSize) {
+    for (int classSize = 1; classSize <= 150; ++classSize) {
         DrawState state;
         state.classSize = qint16(classSize);
+        const int roundLength = qMin(classSize, 99);
         int redraws = 0;
         QSet<int> seen;
-        for (int i = 0; i < classSize; ++i)
+        for (int i = 0; i < roundLength; ++i)
             seen.insert(drawPick(state, source, redraws));
-        QCOMPARE(seen.size(), classSize);
-        QCOMPARE(state.history.count.value(), classSize);
+        QCOMPARE(seen.size(), roundLength);
+        QCOMPARE(state.history.count.value(), roundLength);
 
         drawPick(state, source, redraws);
         QCOMPARE(state.history.count.value(), 1);
     }
-}
-
-void TestDraw::largeClassWipesAfter99()
-{
-    ClockSeededSource source;
-    DrawState state;
-    state.classSize = 150;
-    int redraws = 0;
-    QSet<int> seen;
-    for (int i = 0; i < 99; ++i)
-        seen.insert(drawPick(state, source, redraws));
-    QCOMPARE(seen.size(), 99);
-    QCOMPARE(state.history.count.value(), 99);
-    drawPick(state, source, redraws);
-    QCOMPARE(state.history.count.value(), 1);
 }
 
 void TestDraw::clockSourceNeverRepeatsOnAStillClock()

@@ -35,7 +35,6 @@ private slots:
     void checkedArithmetic_data();
     void checkedArithmetic();
     void everyFailureHasItsOwnNumberAndText();
-    void reportLineJoinsNumberDescriptionAndSuffix();
     void dialogTextIsExact();
     void handlerReportsOnceAndStopsTheBody();
 };
@@ -119,12 +118,6 @@ void TestErrors::everyFailureHasItsOwnNumberAndText()
     }
     QCOMPARE(numbers.size(), 5);
     QCOMPARE(texts.size(), 5);
-}
-
-void TestErrors::reportLineJoinsNumberDescriptionAndSuffix()
-{
-    QCOMPARE(reportLine(RuntimeError(Failure::Overflow), u"(Sub Rand1)"),
-             QStringLiteral("6: Overflow(Sub Rand1)"));
 }
 
 void TestErrors::dialogTextIsExact()

@@ -6,13 +6,12 @@
 
 #include <QTest>
 
-#include <optional>
-
 using namespace Qt::StringLiterals;
 
 namespace {
 
-// The lines as "number=name", one string, so a row shows the whole outcome at once.
+// The lines as "number=name", "=spoken" after a column C, in one string, so a row shows the
+// whole outcome at once.
 QString shown(const QList<RosterLine> &lines)
 {
     QStringList parts;
@@ -52,10 +51,8 @@ class TestWorkbook : public QObject
     Q_OBJECT
 
 private slots:
-    void xlsxLines_data();
-    void xlsxLines();
-    void odsLines_data();
-    void odsLines();
+    void linesRead_data();
+    void linesRead();
     void writtenBySpreadsheets_data();
     void writtenBySpreadsheets();
     void refusedWorkbooks_data();
@@ -71,62 +68,57 @@ private:
     QTemporaryDir m_dir;
 };
 
-void TestWorkbook::xlsxLines_data()
+void TestWorkbook::linesRead_data()
 {
-    QTest::addColumn<QByteArray>("rows");
-    QTest::addColumn<QByteArray>("sharedStrings");
-    QTest::addColumn<QString>("lines");
-
-    const QByteArray none;
-    QTest::newRow("heading row skipped, shared strings looked up")
-        << QByteArray("<row><c r=\"A1\" t=\"s\"><v>0</v></c><c r=\"B1\" t=\"s\"><v>1</v></c></row>"
-                      "<row><c r=\"A2\"><v>1</v></c><c r=\"B2\" t=\"s\"><v>2</v></c></row>")
-        << QByteArray("<si><t>座號</t></si><si><t>姓名</t></si><si><t>王小明</t></si>")
-        << u"1=王小明"_s;
-    QTest::newRow("1.0 and 1E1 are whole numbers, 2.5 is none")
-        << QByteArray("<row><c><v>1.0</v></c><c t=\"str\"><v>a</v></c></row>"
-                      "<row><c><v>2.5</v></c><c t=\"str\"><v>b</v></c></row>"
-                      "<row><c><v>1E1</v></c><c t=\"str\"><v>c</v></c></row>")
-        << none << u"1=a 10=c"_s;
-    QTest::newRow("numbers typed as text, with blanks or a leading zero")
-        << QByteArray("<row><c t=\"inlineStr\"><is><t> 7 </t></is></c><c t=\"inlineStr\"><is>"
-                      "<t>x</t></is></c></row><row><c t=\"s\"><v>0</v></c><c/></row>")
-        << QByteArray("<si><t>08</t></si>") << u"7=x 8="_s;
-    QTest::newRow("rich-text runs joined, phonetic guide left out")
-        << QByteArray("<row><c><v>1</v></c><c t=\"s\"><v>0</v></c></row>")
-        << QByteArray("<si><r><rPr><b/></rPr><t>周</t></r><r><t xml:space=\"preserve\">杰 倫</t>"
-                      "</r><rPh sb=\"0\" eb=\"1\"><t>ㄓㄡ</t></rPh></si>")
-        << u"1=周杰 倫"_s;
-    QTest::newRow("formulas by their cached values")
-        << QByteArray("<row><c><f>1+1</f><v>2</v></c><c t=\"str\"><f>\"吳\"&amp;\"淑芬\"</f>"
-                      "<v>吳淑芬</v></c></row>")
-        << none << u"2=吳淑芬"_s;
-    QTest::newRow("cells without references follow one another, column C says the name")
-        << QByteArray("<row><c><v>3</v></c><c t=\"str\"><v>name</v></c><c t=\"s\"><v>0</v></c>"
-                      "<c t=\"str\"><v>D</v></c></row><row><c r=\"B9\" t=\"str\"><v>no number"
-                      "</v></c></row>")
-        << QByteArray("<si><t>增家豪</t></si>") << u"3=name=增家豪"_s;
-    QTest::newRow("a number as the name shows as a spreadsheet shows it")
-        << QByteArray("<row><c><v>4</v></c><c><v>12.50</v></c></row>") << none << u"4=12.5"_s;
-    QTest::newRow("negative and huge numbers are no class numbers")
-        << QByteArray("<row><c><v>-1</v></c></row><row><c><v>1e300</v></c></row>") << none
-        << QString();
-}
-
-void TestWorkbook::xlsxLines()
-{
-    QFETCH(QByteArray, rows);
-    QFETCH(QByteArray, sharedStrings);
-    QFETCH(QString, lines);
-
-    QCOMPARE(outcomeOf(write(u"class.xlsx"_s, zipOf(xlsxMembers(rows, sharedStrings)))), lines);
-}
-
-void TestWorkbook::odsLines_data()
-{
-    QTest::addColumn<QByteArray>("tables");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("sheet");
     QTest::addColumn<QString>("lines");
+
+    const auto xlsx = [](const char *name, const QByteArray &rows,
+                         const QByteArray &sharedStrings = {}) -> QTestData & {
+        return QTest::newRow(name)
+            << u"class.xlsx"_s << zipOf(xlsxMembers(rows, sharedStrings)) << QString();
+    };
+    const auto ods = [](const char *name, const QByteArray &tables,
+                        const QString &sheet = {}) -> QTestData & {
+        return QTest::newRow(name) << u"class.ods"_s << zipOf(odsMembers(tables)) << sheet;
+    };
+    xlsx("heading row skipped, shared strings looked up",
+         "<row><c r=\"A1\" t=\"s\"><v>0</v></c><c r=\"B1\" t=\"s\"><v>1</v></c></row>"
+         "<row><c r=\"A2\"><v>1</v></c><c r=\"B2\" t=\"s\"><v>2</v></c></row>",
+         "<si><t>座號</t></si><si><t>姓名</t></si><si><t>王小明</t></si>")
+        << u"1=王小明"_s;
+    xlsx("1.0 and 1E1 are whole numbers, 2.5 is none",
+         "<row><c><v>1.0</v></c><c t=\"str\"><v>a</v></c></row>"
+         "<row><c><v>2.5</v></c><c t=\"str\"><v>b</v></c></row>"
+         "<row><c><v>1E1</v></c><c t=\"str\"><v>c</v></c></row>")
+        << u"1=a 10=c"_s;
+    xlsx("numbers typed as text, with blanks or a leading zero",
+         "<row><c t=\"inlineStr\"><is><t> 7 </t></is></c><c t=\"inlineStr\"><is>"
+         "<t>x</t></is></c></row><row><c t=\"s\"><v>0</v></c><c/></row>",
+         "<si><t>08</t></si>")
+        << u"7=x 8="_s;
+    xlsx("rich-text runs joined, phonetic guide left out",
+         "<row><c><v>1</v></c><c t=\"s\"><v>0</v></c></row>",
+         "<si><r><rPr><b/></rPr><t>周</t></r><r><t xml:space=\"preserve\">杰 倫</t>"
+         "</r><rPh sb=\"0\" eb=\"1\"><t>ㄓㄡ</t></rPh></si>")
+        << u"1=周杰 倫"_s;
+    xlsx("formulas by their cached values",
+         "<row><c><f>1+1</f><v>2</v></c><c t=\"str\"><f>\"吳\"&amp;\"淑芬\"</f>"
+         "<v>吳淑芬</v></c></row>")
+        << u"2=吳淑芬"_s;
+    xlsx("cells without references follow one another, column C says the name",
+         "<row><c><v>3</v></c><c t=\"str\"><v>name</v></c><c t=\"s\"><v>0</v></c>"
+         "<c t=\"str\"><v>D</v></c></row><row><c r=\"B9\" t=\"str\"><v>no number</v></c></row>",
+         "<si><t>增家豪</t></si>")
+        << u"3=name=增家豪"_s;
+    xlsx("a number as the name shows as a spreadsheet shows it",
+         "<row><c><v>4</v></c><c><v>12.50</v></c></row>")
+        << u"4=12.5"_s;
+    xlsx("negative and huge numbers are no class numbers",
+         "<row><c><v>-1</v></c></row><row><c><v>1e300</v></c></row>")
+        << QString();
 
     const QByteArray first = "<table:table table:name=\"甲\"><table:table-row><table:table-cell "
                              "office:value-type=\"float\" office:value=\"1\"><text:p>1.0</text:p>"
@@ -137,34 +129,35 @@ void TestWorkbook::odsLines_data()
           "office:value-type=\"string\"><text:p>1</text:p></table:table-cell>"
           "<table:table-cell><text:p>乙一</text:p></table:table-cell>"
           "</table:table-row></table:table>";
-    QTest::newRow("first sheet by default") << first + second << QString() << u"1=甲一"_s;
-    QTest::newRow("sheet by its exact name") << first + second << u"乙 = 2"_s << u"1=乙一"_s;
-    QTest::newRow("repeated rows and cells, spaces, notes, paragraphs")
-        << QByteArray("<table:table><table:table-header-rows><table:table-row><table:table-cell>"
-                      "<text:p>座號</text:p></table:table-cell></table:table-row>"
-                      "</table:table-header-rows><table:table-row table:number-rows-repeated=\"2\">"
-                      "<table:table-cell table:number-columns-repeated=\"2\" office:value-type="
-                      "\"float\" office:value=\"2\"><office:annotation><text:p>note</text:p>"
-                      "</office:annotation><text:p>A<text:s text:c=\"2\"/><text:span>B</text:span>"
-                      "</text:p><text:p>C</text:p></table:table-cell></table:table-row>"
-                      "<table:table-row table:number-rows-repeated=\"1000000\"><table:table-cell/>"
-                      "</table:table-row></table:table>")
-        << QString() << u"2=A  B\nC 2=A  B\nC"_s;
-    QTest::newRow("column C, repeated from B, says the name; D is no part of it")
-        << QByteArray("<table:table><table:table-row><table:table-cell><text:p>3</text:p>"
-                      "</table:table-cell><table:table-cell table:number-columns-repeated=\"2\">"
-                      "<text:p>曾</text:p></table:table-cell><table:table-cell><text:p>D</text:p>"
-                      "</table:table-cell></table:table-row></table:table>")
-        << QString() << u"3=曾=曾"_s;
+    ods("first sheet by default", first + second) << u"1=甲一"_s;
+    ods("sheet by its exact name", first + second, u"乙 = 2"_s) << u"1=乙一"_s;
+    ods("repeated rows and cells, spaces, notes, paragraphs",
+        "<table:table><table:table-header-rows><table:table-row><table:table-cell>"
+        "<text:p>座號</text:p></table:table-cell></table:table-row>"
+        "</table:table-header-rows><table:table-row table:number-rows-repeated=\"2\">"
+        "<table:table-cell table:number-columns-repeated=\"2\" office:value-type="
+        "\"float\" office:value=\"2\"><office:annotation><text:p>note</text:p>"
+        "</office:annotation><text:p>A<text:s text:c=\"2\"/><text:span>B</text:span>"
+        "</text:p><text:p>C</text:p></table:table-cell></table:table-row>"
+        "<table:table-row table:number-rows-repeated=\"1000000\"><table:table-cell/>"
+        "</table:table-row></table:table>")
+        << u"2=A  B\nC 2=A  B\nC"_s;
+    ods("column C, repeated from B, says the name; D is no part of it",
+        "<table:table><table:table-row><table:table-cell><text:p>3</text:p></table:table-cell>"
+        "<table:table-cell table:number-columns-repeated=\"2\"><text:p>曾</text:p>"
+        "</table:table-cell><table:table-cell><text:p>D</text:p></table:table-cell>"
+        "</table:table-row></table:table>")
+        << u"3=曾=曾"_s;
 }
 
-void TestWorkbook::odsLines()
+void TestWorkbook::linesRead()
 {
-    QFETCH(QByteArray, tables);
+    QFETCH(QString, file);
+    QFETCH(QByteArray, bytes);
     QFETCH(QString, sheet);
     QFETCH(QString, lines);
 
-    QCOMPARE(outcomeOf(write(u"class.ods"_s, zipOf(odsMembers(tables))), sheet), lines);
+    QCOMPARE(outcomeOf(write(file, bytes), sheet), lines);
 }
 
 void TestWorkbook::writtenBySpreadsheets_data()

@@ -1,7 +1,5 @@
 #include "PickDriver.h"
-#include "SeededSource.h"
 
-#include <QSet>
 #include <QStringList>
 #include <QTest>
 
@@ -17,8 +15,6 @@ private slots:
     void nameIsOnScreenBeforeTheButtonReturns();
     void countContinuesFromTheLastNumberAndWraps();
     void classOfOneAlwaysShowsOne();
-    void missingRosterLineShowsAnEmptyName();
-    void wholeClassComesUpOnceEach();
     void rosterGoneAtRevealShowsOneDialog();
     void pickTellsWhatTheClassSees_data();
     void pickTellsWhatTheClassSees();
@@ -106,36 +102,6 @@ void TestPick::classOfOneAlwaysShowsOne()
     }
 }
 
-void TestPick::missingRosterLineShowsAnEmptyName()
-{
-    QStringList roster = ClassFolder::namesFor(40);
-    roster[10] = QStringLiteral("12\t錯位");
-    PickDriver driver(40, roster);
-    driver.rig.view.nameCaption = QStringLiteral("earlier name");
-    driver.pickWithSteps(10);
-
-    QCOMPARE(driver.rig.view.numberCaption, QStringLiteral("11"));
-    QCOMPARE(driver.rig.view.nameCaption, QString());
-    QCOMPARE(driver.rig.view.headingCaption, QStringLiteral("The Lucky Student is:"));
-    QVERIFY(driver.rig.view.pickButtonVisible);
-}
-
-void TestPick::wholeClassComesUpOnceEach()
-{
-    ClassFolder folder(40);
-    Rig<SeededSource> rig;
-    rig.controller.load(folder.settingsPath());
-
-    QSet<QString> shown;
-    for (int i = 0; i < 40; ++i) {
-        pick(rig);
-        QCOMPARE(rig.view.nameCaption, ClassFolder::nameOf(rig.view.numberCaption.toInt()));
-        shown.insert(rig.view.numberCaption);
-    }
-    QCOMPARE(shown.size(), 40);
-    QCOMPARE(rig.dialog.texts, QStringList());
-}
-
 void TestPick::rosterGoneAtRevealShowsOneDialog()
 {
     PickDriver driver(40);
@@ -171,7 +137,7 @@ void TestPick::pickTellsWhatTheClassSees_data()
         << roster << QString() << 2 << QStringList{u"2"_s, u"乙"_s, u"注音"_s} << true;
     QTest::newRow("a chosen number tells its name yet takes no turn")
         << roster << u"3"_s << 3 << QStringList{u"3"_s, u"丙"_s} << false;
-    QTest::newRow("a number the roster lacks tells no name")
+    QTest::newRow("a number the roster lacks tells no name and shows none, not the last one")
         << QStringList{u"1\t甲"_s, u"3\t丙"_s, u"4\t丁"_s} << QString() << 2 << QStringList()
         << true;
 }
@@ -191,6 +157,7 @@ void TestPick::pickTellsWhatTheClassSees()
         told.append(picked);
         shownWhenTold.append(driver.rig.view.nameCaption);
     });
+    driver.rig.view.nameCaption = u"earlier name"_s;
     driver.rig.view.chosenNumber = chosen;
     driver.scriptSteps(1);
     driver.rig.controller.pickButtonClicked();

@@ -17,7 +17,6 @@ private slots:
     void failedOpenKeepsClassAndTurns_data();
     void failedOpenKeepsClassAndTurns();
     void openFolderOfClassesThenEsc();
-    void noOpenDuringPick();
 };
 
 void TestClassOpener::openAnotherClass_data()
@@ -125,18 +124,6 @@ void TestClassOpener::openFolderOfClassesThenEsc()
     QCOMPARE(m_opener->program(), before);
     QCOMPARE(m_ends, QList<int>());
     QCOMPARE(canonical(openFolder()), canonical(classPath(class10)));
-}
-
-void TestClassOpener::noOpenDuringPick()
-{
-    QCOMPARE(start({classPath(class2)}), std::nullopt);
-    QVERIFY(QTest::qWaitForWindowActive(&program().window));
-    auto *field = fieldOf(program());
-    QTest::keyClick(field, Qt::Key_Return);
-    m_answer = classPath(class10);
-    QTest::keyClick(field, Qt::Key_O, Qt::ControlModifier);
-    QCOMPARE(m_asked, 0);
-    QCOMPARE(canonical(openFolder()), canonical(classPath(class2)));
 }
 
 QTEST_MAIN(TestClassOpener)

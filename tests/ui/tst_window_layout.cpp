@@ -29,7 +29,6 @@ private slots:
     void window();
     void captionShownWhole_data();
     void captionShownWhole();
-    void numberFieldRefusesInputMethods();
 };
 
 void TestLayout::geometry_data()
@@ -171,6 +170,14 @@ void TestLayout::window()
     QVERIFY(field->isEnabled());
     QCOMPARE(QApplication::focusWidget(), field);
     QVERIFY(button->isVisible());
+    // An input method would take digit keys into a composition and Enter to commit it, so the
+    // platform is told the field takes none.
+    QCOMPARE(QGuiApplication::focusObject(), field);
+    QInputMethodQueryEvent query(Qt::ImEnabled | Qt::ImHints);
+    QApplication::sendEvent(field, &query);
+    QCOMPARE(query.value(Qt::ImEnabled), QVariant(false));
+    QVERIFY(query.value(Qt::ImHints).toInt() & Qt::ImhDigitsOnly);
+    QCOMPARE(QInputMethod::queryFocusObject(Qt::ImEnabled, {}), QVariant(false));
 }
 
 void TestLayout::captionShownWhole_data()
@@ -269,22 +276,6 @@ void TestLayout::captionShownWhole()
         QCOMPARE(text, whole);
     }
     QCOMPARE(QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name), caption);
-}
-
-void TestLayout::numberFieldRefusesInputMethods()
-{
-    // An input method would take digit keys into a composition and Enter to commit it, so
-    // the platform is told the field takes none.
-    PickerWindow window;
-    window.show();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
-    auto *field = window.findChild<QLineEdit *>(u"chosenNumberField"_s);
-    QCOMPARE(QGuiApplication::focusObject(), field);
-    QInputMethodQueryEvent query(Qt::ImEnabled | Qt::ImHints);
-    QApplication::sendEvent(field, &query);
-    QCOMPARE(query.value(Qt::ImEnabled), QVariant(false));
-    QVERIFY(query.value(Qt::ImHints).toInt() & Qt::ImhDigitsOnly);
-    QCOMPARE(QInputMethod::queryFocusObject(Qt::ImEnabled, {}), QVariant(false));
 }
 
 QTEST_MAIN(TestLayout)

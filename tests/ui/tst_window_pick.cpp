@@ -1,5 +1,5 @@
-// Whole picks through the real window with real timers: the keyboard, the mouse, the hidden
-// field and a roster that goes missing.
+// Whole picks through the real window with real timers: the keyboard, a presenter remote, the
+// mouse, the hidden field and a roster that goes missing.
 #include "TestProgram.h"
 
 #include "pick/Texts.h"
@@ -122,7 +122,8 @@ void TestPick::designatedNumberTyped()
     QTest::keyClick(m_field, Qt::Key_Backspace);
     QCOMPARE(m_field->text(), u"4"_s);
 
-    QTest::keyClick(m_field, Qt::Key_Return);
+    // A remote's "next" picks as Enter does, though Right is also a key the field would take.
+    QTest::keyClick(m_field, Qt::Key_Right);
     finishPick();
     QCOMPARE(shown("numberLabel"), u"4"_s);
     QCOMPARE(shown("nameLabel"), names[3]);

@@ -22,6 +22,7 @@ const QStringList names{u"王小明"_s, u"李美玲"_s, u"陳志豪"_s,
 // Plus as most keyboards type it, with Shift.
 constexpr QKeyCombination ctrlPlus(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Plus);
 constexpr QKeyCombination f11(Qt::Key_F11);
+constexpr QKeyCombination f5(Qt::Key_F5);
 using Keys = QList<QKeyCombination>;
 
 // How much red a label draws on white.
@@ -116,6 +117,8 @@ void TestZoom::keysWhileFieldHasFocus_data()
     QTest::newRow("Esc leaves full screen at the zoom before")
         << Keys(4, ctrlPlus) + QList{f11, QKeyCombination(Qt::Key_Escape)} << 200 << false << 80;
     QTest::newRow("F11 again leaves full screen") << QList{f11, f11} << 100 << false << 40;
+    QTest::newRow("a remote's F5 starts the show, and again never stops it")
+        << QList{f5, f5} << 100 << true << 241;
 }
 
 void TestZoom::keysWhileFieldHasFocus()
