@@ -2,12 +2,12 @@
 // the name appears, to the line where speech-dispatcher queues the text, in the log of a server
 // of the bench's own (LogLevel 5 stamps each line to the microsecond, by the same clock).
 //
-//   bench_speech_latency LOG-FILE [SAYS]     with SPEECHD_ADDRESS naming that server
-//
-// SAYS 0 times the start alone, which needs no LogLevel 5.
+//   bench_speech_latency [SAYS]
 //
 // Prints one line: start_ms=... (the service's start, on its own thread after the first paint)
 // say_max_ms=... (how long say() held the window's thread) reach_median_ms=... reach_max_ms=...
+#include "PrivateSpeechServer.h"
+
 #include "ui/SystemSpeech.h"
 
 #include <QCoreApplication>
@@ -81,12 +81,13 @@ double median(std::vector<double> values)
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    if (argc < 2 || qEnvironmentVariableIsEmpty("SPEECHD_ADDRESS")) {
-        std::fprintf(stderr, "usage: SPEECHD_ADDRESS=... bench_speech_latency LOG-FILE [SAYS]\n");
-        return 2;
+    const int says = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20;
+    PrivateSpeechServer server;
+    if (!server.start()) {
+        std::fprintf(stderr, "speech-dispatcher did not start\n");
+        return 1;
     }
-    const int says = argc > 2 ? std::max(0, std::atoi(argv[2])) : 20;
-    QFile log(QString::fromLocal8Bit(argv[1]));
+    QFile log(server.logPath());
 
     SystemSpeech speech;
     const Clock::time_point start = Clock::now();
@@ -95,14 +96,10 @@ int main(int argc, char **argv)
         QThread::msleep(1);
     const double startMs = msSince(start);
     if (!speech.hasVoice(Speech::Language::Chinese) || !log.open(QIODevice::ReadOnly)) {
-        std::fprintf(stderr, "no Chinese voice, or no log at %s\n", argv[1]);
+        std::fprintf(stderr, "no Chinese voice, or no server log\n");
         return 1;
     }
     log.seek(log.size());
-    if (says == 0) {
-        std::printf("start_ms=%.1f\n", startMs);
-        return 0;
-    }
 
     const QStringList names{u"陳怡君"_s, u"林冠宇"_s, u"曾家豪"_s, u"許雅婷"_s, u"黃志明"_s};
     std::vector<double> holds, reaches;

@@ -12,10 +12,10 @@ source scripts/checks.sh
 build=${BENCH_BUILD:-$root/build-bench}
 startup_runs=${BENCH_STARTUP_RUNS:-10} picks=${BENCH_PICKS:-20}
 class_dir=$root/examples/utf8 workbook_dir=$root/examples/workbook
-work=$(mktemp -d) xvfb_pid='' program_pid='' busy_pids=() speechd_pid=''
+work=$(mktemp -d) xvfb_pid='' program_pid='' busy_pids=()
 
 stop() { kill "$@" 2>/dev/null || true; wait "$@" 2>/dev/null || true; }
-trap 'stop "${busy_pids[@]}" $program_pid $xvfb_pid $speechd_pid; rm -rf "$work"' EXIT
+trap 'stop "${busy_pids[@]}" $program_pid $xvfb_pid; rm -rf "$work"' EXIT
 trap 'exit 130' INT TERM
 say() { printf '\n=== %s\n' "$*"; }
 load() { cut -d' ' -f1-3 /proc/loadavg; }
@@ -25,23 +25,6 @@ median() { sort -g | awk '{v[NR] = $1} END {if (NR == 0) exit 1
     print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
 # The value of key=value in a line of output.
 field() { tr ' ' '\n' | sed -n "s/^$1=//p"; }
-
-# speechd NAME LOG-LEVEL: a speech-dispatcher of the bench's own in $work/NAME, speaking into
-# libao's null driver, for SPEECHD_ADDRESS; the user's own would write into $HOME.
-speechd()
-{
-    local dir=$work/$1
-    mkdir -p "$dir"/{conf/modules,log,home} && echo default_driver=null >"$dir/home/.libao"
-    cp /etc/speech-dispatcher/modules/espeak-ng.conf "$dir/conf/modules/"
-    printf '%s\n' 'AudioOutputMethod "libao"' \
-        'AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"' 'DefaultModule espeak-ng' \
-        >"$dir/conf/speechd.conf"
-    HOME=$dir/home speech-dispatcher -s -t 0 -l "$2" -C "$dir/conf" -c unix_socket \
-        -S "$dir/socket" -P "$dir/pid" -L "$dir/log" 2>"$dir/stderr.log" &
-    speechd_pid=$! && export SPEECHD_ADDRESS=unix_socket:$dir/socket
-    for _ in $(seq 100); do [[ -S $dir/socket ]] && return; sleep 0.1; done
-    echo "speech-dispatcher did not start: $dir/stderr.log" >&2 && exit 1
-}
 
 bash scripts/install-deps.sh
 say "Build (Release) in $build"
@@ -62,10 +45,7 @@ timeout 120 "$build/bench/bench_workbook_pick" "$workbook_dir/class.xlsx" "$clas
     40 | tee "$work/workbook-pick.txt"
 
 say "Speech: names from SystemSpeech::say to speech-dispatcher's queue, $picks names"
-speechd speech-log 5
-timeout 300 "$build/bench/bench_speech_latency" "$work/speech-log/log/speech-dispatcher.log" \
-    "$picks" | tee "$work/speech.txt" || true
-stop "$speechd_pid" && speechd_pid=''
+timeout 300 "$build/bench/bench_speech_latency" "$picks" | tee "$work/speech.txt" || true
 
 say "Start-up under Xvfb: $startup_runs runs each, in turn, after one warm-up each"
 # One server for every run. A plain black root lets the probe tell the program's first frame
@@ -83,7 +63,9 @@ remember=$work/remember speak=$work/speak classes=$work/classes
 mkdir "$remember" && cp "$class_dir"/* "$remember" && printf 'Remember=1\r\n' >>"$remember/rand.ini"
 mkdir "$speak" && cp "$class_dir"/* "$speak" && printf 'Speak=1\r\n' >>"$speak/rand.ini"
 # The class read aloud finds a service, as on a classroom PC, and starts it after its first paint.
-speechd speech 1
+# No speech service answers here, so none in $HOME starts: the service comes after the first
+# paint anyway, on a thread of its own.
+export SPEECHD_ADDRESS=unix_socket:$work/no-speech-service
 { echo 'Tombolix turns: picked this round'; head -n 30 "$class_dir/class.txt"; } >"$remember/turns.txt"
 for n in $(seq 12); do mkdir -p "$classes/三年${n}班" && cp "$class_dir"/* "$classes/三年${n}班"; done
 programs=(tombolix bare label remember chooser workbook speak)
@@ -103,7 +85,6 @@ for run in $(seq "$startup_runs"); do
         printf 'run %2d %-8s %s\n' "$run" "$name" "$(startup "$name" ${command[$name]} || true)"
     done
 done
-stop "$speechd_pid" && speechd_pid=''
 declare -A paint rss cpu count size
 for name in "${programs[@]}"; do
     count[$name]=$(wc -l <"$work/startup-$name.txt")
@@ -227,10 +208,7 @@ row "  processor time, Speak=1" "${cpu[speak]} ms" "${cpu[tombolix]} ms" \
 reach=$(field reach_max_ms <"$work/speech.txt")
 row "name to speech service, slowest" "$reach ms" "-" \
     "median $(field reach_median_ms <"$work/speech.txt")" "<50 ms" "$(verdict "$reach" 49.999)"
-row "  say() holds the window, slowest" "$(field say_max_ms <"$work/speech.txt") ms" "-" "-" \
-    "-" "-"
-row "  service start, holds the window" "$(field start_ms <"$work/speech.txt") ms" "-" "-" \
-    "-" "-"
+row "  service start, on its own thread" "$(field start_ms <"$work/speech.txt") ms" "-" "-" "-" "-"
 # pick_row METRIC NAME GOAL: the median pick of pick-NAME.txt against its nominal ticks.
 pick_row() { local file=$work/pick-$2.txt dev; dev=$(field median_dev_pct <"$file")
     row "$1" "$(field median_ms <"$file") ms" "$(field median_nominal_ms <"$file") ms" "${dev}%" \
