@@ -62,8 +62,8 @@ startup()
 remember=$work/remember speak=$work/speak classes=$work/classes
 mkdir "$remember" && cp "$class_dir"/* "$remember" && printf 'Remember=1\r\n' >>"$remember/rand.ini"
 mkdir "$speak" && cp "$class_dir"/* "$speak" && printf 'Speak=1\r\n' >>"$speak/rand.ini"
-# No speech service answers, so none starts in $HOME; it would start after the first paint.
-export SPEECHD_ADDRESS=unix_socket:$work/no-speech-service
+# No speech service answers and none is started in $HOME; it would come after the first paint.
+export SPEECHD_ADDRESS=unix_socket:$work/no-speech-service SPEECHD_CMD=false
 { echo 'Tombolix turns: picked this round'; head -n 30 "$class_dir/class.txt"; } >"$remember/turns.txt"
 for n in $(seq 12); do mkdir -p "$classes/三年${n}班" && cp "$class_dir"/* "$classes/三年${n}班"; done
 programs=(tombolix bare label remember chooser workbook speak)

@@ -13,7 +13,20 @@ class NameReader
 public:
     explicit NameReader(Speech &speech) : m_speech(speech) {}
 
+    // As the class's Speak= line says.
     void setOn(bool on);
+    // From the menu: on or off for the rest of the run, whatever another class's Speak= says.
+    void choose(bool on)
+    {
+        m_chosen = true;
+        setOn(on);
+    }
+    // A class opened after previous keeps the menu's choice, where one was made.
+    void followChoice(const NameReader &previous)
+    {
+        if (previous.m_chosen)
+            choose(previous.m_on);
+    }
     bool isOn() const { return m_on; }
     void studentPicked(const PickedStudent &picked);
     void stop() { m_speech.stop(); }
@@ -31,4 +44,5 @@ public:
 private:
     Speech &m_speech;
     bool m_on = false;
+    bool m_chosen = false;
 };

@@ -165,6 +165,10 @@ void ClassOpener::reopen(const QString &folder)
         m_program->window.focusChosenNumberField();
         return;
     }
+    // Reading aloud, once switched from the menu, stays as the teacher switched it; a name the
+    // old class is still saying stops.
+    fresh->controller.nameReader().followChoice(m_program->controller.nameReader());
+    m_program->controller.unload();
     // The projector's view stays as the teacher set it.
     showWindow(*fresh, m_program->window.zoom(), m_program->window.isFullScreenView());
     // Hidden, not closed: closing the last window would end the program.

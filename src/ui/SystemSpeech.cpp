@@ -20,6 +20,8 @@ SystemSpeech::~SystemSpeech()
     QMetaObject::invokeMethod(
         m_worker,
         [this, home] {
+            if (m_engine)
+                m_engine->stop();
             m_engine.reset();
             m_worker->moveToThread(home);
         },

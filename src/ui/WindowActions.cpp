@@ -87,7 +87,7 @@ void WindowActions::run(WindowCommand command)
         break;
     case WindowCommand::ReadAloud:
         if (PickController *controller = m_window.controller())
-            controller->nameReader().setOn(!controller->nameReader().isOn());
+            controller->nameReader().choose(!controller->nameReader().isOn());
         break;
     }
 }

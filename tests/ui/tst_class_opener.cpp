@@ -40,6 +40,8 @@ void TestClassOpener::openAnotherClass()
     QVERIFY(pickThroughWindow(*before));
     QCOMPARE(before->controller.state().history.count, 1);
 
+    // Reading aloud switched on from the menu lasts the run, whatever the next class says.
+    before->controller.nameReader().choose(true);
     m_answer = m_root.filePath(answer);
     QTest::keyClick(fieldOf(*before), Qt::Key_O, Qt::ControlModifier);
     QCOMPARE(m_asked, 1);
@@ -55,6 +57,7 @@ void TestClassOpener::openAnotherClass()
     QCOMPARE(program().controller.state().history.count, 0);
     QCOMPARE(program().controller.state().currentNumber.value(), 0);
     QCOMPARE(program().window.zoom(), 150);
+    QVERIFY(program().controller.nameReader().isOn());
     QTRY_VERIFY(fieldOf(program())->hasFocus());
     QVERIFY(pickThroughWindow(program(), u"1"_s));
     QCOMPARE(shown("nameLabel"), opened + u"的學生"_s);
