@@ -26,19 +26,25 @@ WindowActions::WindowActions(PickerWindow &window) : QObject(&window), m_window(
 
 bool WindowActions::handleKey(QKeyCombination key, bool autoRepeat, KeyRoute route)
 {
-    update();
+    updateEnabled();
     const KeyAnswer answer = answerKey(key, autoRepeat, state(), route);
     if (answer.command)
         action(*answer.command)->trigger();
     return answer.outcome != KeyOutcome::PassedOn;
 }
 
-void WindowActions::update()
+void WindowActions::updateEnabled()
 {
     const WindowState now = state();
     for (const WindowCommandInfo &info : windowCommands())
         action(info.command)->setEnabled(info.enabled(now));
-    action(WindowCommand::FullScreen)->setChecked(now.fullScreen);
+}
+
+void WindowActions::update()
+{
+    updateEnabled();
+    action(WindowCommand::FullScreen)->setChecked(m_window.isFullScreenView());
+    // The voices are asked for only here, as the menu opens, never on a key press.
     if (PickController *controller = m_window.controller()) {
         QAction *readAloud = action(WindowCommand::ReadAloud);
         readAloud->setChecked(controller->nameReader().isOn());

@@ -22,10 +22,11 @@ public:
     QAction *action(WindowCommand command) const { return m_actions.at(command); }
     // Acts on a key of a command, or uses it up; false for a key left to others.
     bool handleKey(QKeyCombination key, bool autoRepeat, KeyRoute route = KeyRoute::Window);
-    // Enabled and checked as the window is now.
+    // Enabled, checked and worded as the window is now, for the menu.
     void update();
 
 private:
+    void updateEnabled();
     WindowState state() const;
     void run(WindowCommand command);
 

@@ -58,6 +58,8 @@ void TestClassOpener::openAnotherClass()
     QCOMPARE(program().controller.state().currentNumber.value(), 0);
     QCOMPARE(program().window.zoom(), 150);
     QVERIFY(program().controller.nameReader().isOn());
+    // The picks below are not to be read aloud: tests reach no speech service.
+    program().controller.nameReader().setOn(false);
     QTRY_VERIFY(fieldOf(program())->hasFocus());
     QVERIFY(pickThroughWindow(program(), u"1"_s));
     QCOMPARE(shown("nameLabel"), opened + u"的學生"_s);
