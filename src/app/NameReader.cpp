@@ -5,6 +5,27 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+// The roster line's third field where it says how to speak the name, else the name shown.
+QString textToSay(const PickedStudent &picked)
+{
+    const QString spoken = picked.fields.value(2).trimmed();
+    return spoken.isEmpty() ? picked.name.trimmed() : spoken;
+}
+
+// Chinese for a text with any Chinese character (or zhuyin) in it, English otherwise.
+Speech::Language languageOf(const QString &text)
+{
+    const bool chinese = std::ranges::any_of(text.toUcs4(), [](char32_t c) {
+        const QChar::Script script = QChar::script(c);
+        return script == QChar::Script_Han || script == QChar::Script_Bopomofo;
+    });
+    return chinese ? Speech::Language::Chinese : Speech::Language::English;
+}
+
+} // namespace
+
 void NameReader::setOn(bool on)
 {
     if (std::exchange(m_on, on) && !on)
@@ -34,19 +55,4 @@ QString NameReader::menuText() const
     if (m_on && !m_speech.hasVoice(Speech::Language::Chinese))
         return u"Read names aloud (no Chinese voice on this computer)"_s;
     return u"Read names aloud"_s;
-}
-
-QString NameReader::textToSay(const PickedStudent &picked)
-{
-    const QString spoken = picked.fields.value(2).trimmed();
-    return spoken.isEmpty() ? picked.name.trimmed() : spoken;
-}
-
-Speech::Language NameReader::languageOf(const QString &text)
-{
-    const bool chinese = std::ranges::any_of(text.toUcs4(), [](char32_t c) {
-        const QChar::Script script = QChar::script(c);
-        return script == QChar::Script_Han || script == QChar::Script_Bopomofo;
-    });
-    return chinese ? Speech::Language::Chinese : Speech::Language::English;
 }

@@ -36,11 +36,6 @@ public:
     // The menu item's text, which says so when reading is on and Chinese names would go unheard.
     QString menuText() const;
 
-    // The roster line's third field where it says how to speak the name, else the name shown.
-    static QString textToSay(const PickedStudent &picked);
-    // Chinese for a text with any Chinese character (or zhuyin) in it, English otherwise.
-    static Speech::Language languageOf(const QString &text);
-
 private:
     Speech &m_speech;
     bool m_on = false;
