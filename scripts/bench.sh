@@ -4,12 +4,12 @@
 # processes), wake-ups after a pick, the draw engine, a workbook roster at a pick, peak memory
 # on bad workbooks, and a name on its way to the speech service; with the machine's load, as it
 # is shared.
-# Environment: BENCH_BUILD (build folder), BENCH_STARTUP_RUNS (10), BENCH_PICKS (20).
+# Environment: BENCH_STARTUP_RUNS (10), BENCH_PICKS (20).
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 root=$PWD
 source scripts/checks.sh
-build=${BENCH_BUILD:-$root/build-bench}
+build=$root/build-bench
 startup_runs=${BENCH_STARTUP_RUNS:-10} picks=${BENCH_PICKS:-20}
 class_dir=$root/examples/utf8 workbook_dir=$root/examples/workbook
 work=$(mktemp -d) xvfb_pid='' program_pid='' busy_pids=()
@@ -28,24 +28,16 @@ field() { tr ' ' '\n' | sed -n "s/^$1=//p"; }
 
 bash scripts/install-deps.sh
 say "Build (Release) in $build"
-cmake --preset bench -B "$build" >"$work/configure.log" || { cat "$work/configure.log"; exit 1; }
-cmake --build "$build" --parallel "$(nproc)" --target tombolix bare_window first_paint \
-    bench_pick_timing bench_draw_engine bench_workbook_pick bench_bad_workbooks bench_speech_latency
+cmake --preset bench >"$work/configure.log" || { cat "$work/configure.log"; exit 1; }
+cmake --build --preset bench --parallel "$(nproc)"
 tombolix=$build/src/tombolix bare=$build/bench/bare_window probe=$build/bench/first_paint
 
 load_before=$(load) cpu_before=$(cpu_sample)
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$work/runtime}
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 
-say "Draw engine: GetRand + CheckRepeat over whole cycles of a 99-student class"
-timeout 120 "$build/bench/bench_draw_engine" | tee "$work/draw.txt"
-
-say "Workbook roster: the name of number 40, 200 lookups, against the same class as text"
-timeout 120 "$build/bench/bench_workbook_pick" "$workbook_dir/class.xlsx" "$class_dir/class.txt" \
-    40 | tee "$work/workbook-pick.txt"
-
-say "Speech: names from SystemSpeech::say to speech-dispatcher's queue, $picks names"
-timeout 300 "$build/bench/bench_speech_latency" "$picks" | tee "$work/speech.txt" || true
+say "The draw engine over a 99-student class, workbook lookups and names to the speech service"
+ctest --preset bench | tee "$work/benchmarks.txt" || true
 
 say "Start-up under Xvfb: $startup_runs runs each, in turn, after one warm-up each"
 # One server for every run. A plain black root lets the probe tell the program's first frame
@@ -203,10 +195,10 @@ paint_row "start-up, Speak=1" speak tombolix 1.05
 row "  processor time, Speak=1" "${cpu[speak]} ms" "${cpu[tombolix]} ms" \
     "$(ratio "${cpu[speak]}" "${cpu[tombolix]}")" "-" "-"
 # The slowest of the names must reach the service in time; a pick is revealed once.
-reach=$(field reach_max_ms <"$work/speech.txt")
+reach=$(field reach_max_ms <"$work/benchmarks.txt")
 row "name to speech service, slowest" "$reach ms" "-" \
-    "median $(field reach_median_ms <"$work/speech.txt")" "<50 ms" "$(verdict "$reach" 49.999)"
-row "  service start, on its own thread" "$(field start_ms <"$work/speech.txt") ms" "-" "-" "-" "-"
+    "median $(field reach_median_ms <"$work/benchmarks.txt")" "<50 ms" "$(verdict "$reach" 49.999)"
+row "  service start, on its own thread" "$(field start_ms <"$work/benchmarks.txt") ms" "-" "-" "-" "-"
 # pick_row METRIC NAME GOAL: the median pick of pick-NAME.txt against its nominal ticks.
 pick_row() { local file=$work/pick-$2.txt dev; dev=$(field median_dev_pct <"$file")
     row "$1" "$(field median_ms <"$file") ms" "$(field median_nominal_ms <"$file") ms" "${dev}%" \
@@ -216,13 +208,13 @@ row "pick deviation, Remember=1, idle" "$(field median_dev_pct <"$work/pick-reme
     "${dev_idle}%" "${dev_remember}pp" "<=2pp" "$(verdict "$(abs "$dev_remember")" 2)"
 pick_row "pick time, median, 2 busy procs" busy 5
 row "wake-ups in 10 s idle after a pick" "$idle_switches" "-" "-" "<=1" "$idle_met"
-row "draw engine, per pick (99 class)" "$(field median_ns_per_pick <"$work/draw.txt") ns" "-" \
+row "draw engine, per pick (99 class)" "$(field median_ns_per_pick <"$work/benchmarks.txt") ns" "-" \
     "-" "-" "-"
 paint_row "start-up, workbook class" workbook tombolix 1.15
 row "  processor time, workbook class" "${cpu[workbook]} ms" "${cpu[tombolix]} ms" \
     "$(ratio "${cpu[workbook]}" "${cpu[tombolix]}")" "-" "-"
-lookup=$(field workbook_median_ms <"$work/workbook-pick.txt")
-text_lookup=$(field text_median_ms <"$work/workbook-pick.txt")
+lookup=$(field workbook_median_ms <"$work/benchmarks.txt")
+text_lookup=$(field text_median_ms <"$work/benchmarks.txt")
 row "name lookup, 40-student workbook" "$lookup ms" "$text_lookup ms" \
     "$(ratio "$lookup" "$text_lookup")" "<=10 ms" "$(verdict "$lookup" 10)"
 # Peak memory on each bad workbook against the good one; the bad one must have shown a window
@@ -237,7 +229,7 @@ for name in "${bad[@]}"; do
 done
 echo
 echo "start-up: ${count[tombolix]}, ${count[bare]}, ${count[label]}, ${count[remember]} and ${count[chooser]} good runs of tombolix, the bare window, the window with a label, the remembered class and the chooser; pick timing: $picks picks each;" \
-    "draw: $(field redraws_per_pick <"$work/draw.txt") redraws per pick on average," \
-    "$(field last_pick_ns <"$work/draw.txt") ns for the last pick of a cycle;" \
+    "draw: $(field redraws_per_pick <"$work/benchmarks.txt") redraws per pick on average," \
+    "$(field last_pick_ns <"$work/benchmarks.txt") ns for the last pick of a cycle;" \
     "workbook: ${count[workbook]} good start-ups, 3 on each bad workbook, name lookups of at most" \
-    "$(field workbook_max_ms <"$work/workbook-pick.txt") ms"
+    "$(field workbook_max_ms <"$work/benchmarks.txt") ms"

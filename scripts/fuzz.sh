@@ -10,20 +10,12 @@ seconds=${1:-300} build=$PWD/build-fuzz
 
 cmake --preset fuzz -DTOMBOLIX_FUZZ_SECONDS="$seconds" >/dev/null && cmake --build --preset fuzz \
     || exit 1
-export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1}
 rm -rf "$build/fuzz/run"
 ctest --preset fuzz
 rc=$?
 
-# Each target's final stats and libFuzzer's last status line, "#N ... cov: C ft: F corp: K/...".
-printf '%-14s %12s %10s %7s %7s %7s\n' target executions exec/s cov ft corpus
-awk '/^[0-9]+\/[0-9]+ Test: / { t = $3; order[++n] = t }
-    /^stat::number_of_executed_units:/ { runs[t] = $2 }
-    /^stat::average_exec_per_sec:/ { speed[t] = $2 }
-    /^#[0-9]+.* cov: / { for (i = 1; i < NF; ++i) if ($i ~ /^(cov|ft|corp):$/) v[t, $i] = $(i + 1) }
-    END { for (i = 1; i <= n; ++i) { t = order[i]; sub(/\/.*/, "", v[t, "corp:"])
-        printf "%-14s %12s %10s %7s %7s %7s\n", t, runs[t], speed[t], v[t, "cov:"], v[t, "ft:"],
-            v[t, "corp:"] } }' "$build/Testing/Temporary/LastTest.log"
+# Each target, and libFuzzer's last status line: "#RUNS DONE cov: C ft: F corp: K/SIZE ... exec/s: E".
+grep -E '^([0-9]+/[0-9]+ Test: |#[0-9]+\s+DONE )' "$build/Testing/Temporary/LastTest.log"
 
 ((rc == 0)) || { echo "fuzz: a finding, kept in $build/fuzz/run/; reproduce it with" \
     "fuzz/fuzz_TARGET INPUT"; exit 1; }

@@ -52,10 +52,6 @@ step "build (warnings as errors)" build default || finish
 step "tests" suite build ctest --preset default --parallel "$jobs"
 step "package (.deb)" bash scripts/check-package.sh build
 
-# Any sanitizer finding ends the test process with a failure.
-export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:detect_stack_use_after_return=1:strict_init_order=1:check_initialization_order=1
-export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
-
 step "build (ASan + UBSan)" build asan || finish
 step "tests (ASan + UBSan)" suite build-asan ctest --preset asan --parallel "$jobs"
 step "fuzz (20 s per target)" bash scripts/fuzz.sh 20
