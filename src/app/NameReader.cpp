@@ -32,15 +32,22 @@ void NameReader::setOn(bool on)
         stop();
 }
 
-void NameReader::studentPicked(const PickedStudent &picked)
+void NameReader::studentsPicked(const PickedStudents &picked)
 {
     if (!m_on)
         return;
-    const QString text = textToSay(picked);
-    if (text.isEmpty())
+    QStringList texts;
+    for (const PickedStudent &student : picked) {
+        if (const QString text = textToSay(student); !text.isEmpty())
+            texts.append(text);
+    }
+    if (texts.isEmpty())
         return;
+    // One text, so no name cuts off the one before; the full-width comma is a pause in Chinese.
+    const Speech::Language language = languageOf(texts.join(QString()));
+    const QString text = texts.join(language == Speech::Language::Chinese ? u"，"_s : u", "_s);
     // Where there is no Chinese voice the name stays unheard: another voice would say gibberish.
-    m_speech.say(text, languageOf(text));
+    m_speech.say(text, language);
 }
 
 void NameReader::prepare()

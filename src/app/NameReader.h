@@ -5,7 +5,7 @@
 
 #include <QString>
 
-// Reads each picked name aloud once the class sees it, while reading is on: from the class's
+// Reads the picked names aloud once the class sees it, while reading is on: from the class's
 // Speak=1, or from the menu for the rest of the run. A name is never heard during the next
 // count: a new pick, another class, the window's closing and an error report all stop it.
 class NameReader
@@ -28,7 +28,8 @@ public:
             choose(previous.m_on);
     }
     bool isOn() const { return m_on; }
-    void studentPicked(const PickedStudent &picked);
+    // A group's names are read one after the other, in order.
+    void studentsPicked(const PickedStudents &picked);
     void stop() { m_speech.stop(); }
     // Starts the speech service ahead of the first name where reading is on, so that name is
     // not late; called once the window is on screen, so start-up is not slower.

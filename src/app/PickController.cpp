@@ -14,8 +14,9 @@ PickController::PickController(View &view, UniformSource &source, ErrorDialog &d
       m_reader(speech)
 {
     // A turn is kept the moment the class sees the name, before anything else hears of it.
-    m_pick.addPickListener([this](const PickedStudent &) { m_turns.save(); });
-    m_pick.addPickListener([this](const PickedStudent &picked) { m_reader.studentPicked(picked); });
+    m_pick.addPickListener([this](const PickedStudents &) { m_turns.save(); });
+    m_pick.addPickListener(
+        [this](const PickedStudents &picked) { m_reader.studentsPicked(picked); });
 }
 
 template<typename Body>
@@ -82,6 +83,37 @@ void PickController::pickButtonClicked()
         m_reader.stop();
         m_pick.start();
     });
+}
+
+void PickController::pickGroup(int size)
+{
+    if (picking() || size < 2 || size > presentCount())
+        return;
+    m_groupSize = size;
+    dispatch(reportName(Procedure::GroupPick), [this] {
+        m_reader.stop();
+        m_pick.start(m_groupSize);
+    });
+}
+
+bool PickController::replaceGroupMember(int index)
+{
+    bool replaced = false;
+    dispatch(reportName(Procedure::GroupMemberReplace), [&] {
+        m_reader.stop();
+        replaced = m_pick.replaceGroupMember(index);
+    });
+    return replaced && !m_ended;
+}
+
+void PickController::closeGroup()
+{
+    dispatch(reportName(Procedure::GroupMemberReplace), [this] { m_pick.closeGroup(); });
+}
+
+int PickController::presentCount() const
+{
+    return m_state.classSize.value() - int(m_state.absent.size());
 }
 
 void PickController::timerTicked(TimerId timer)

@@ -39,6 +39,18 @@ public:
     void refuseStart(const QString &message);
 
     void pickButtonClicked();
+    // A pick of size students at once, 2 up to those present; nothing during a pick.
+    void pickGroup(int size);
+    // The size of the last group picked, which the next is asked with.
+    int lastGroupSize() const { return m_groupSize; }
+    int presentCount() const;
+    // The group on show after a group pick, in order; empty otherwise.
+    const PickedStudents &group() const { return m_pick.group(); }
+    // Another student in place of the member at index, who keeps their turn; false where none
+    // can take the place, or during a pick.
+    bool replaceGroupMember(int index);
+    // Esc: back to the window as after a pick.
+    void closeGroup();
     // The one place that says which procedure each timer runs.
     void timerTicked(TimerId timer);
     // keyCode is the typed character's code; it comes back 0 when the character is discarded.
@@ -62,7 +74,7 @@ public:
     bool ended() const { return m_ended; }
     const PickState &state() const { return m_state; }
     // Told of every pick once the class sees the name, after its turn is kept.
-    void addPickListener(std::function<void(const PickedStudent &)> listener)
+    void addPickListener(std::function<void(const PickedStudents &)> listener)
     {
         m_pick.addPickListener(std::move(listener));
     }
@@ -89,5 +101,6 @@ private:
     TurnsKeeper m_turns{m_class, m_state, m_pick, *this};
     ClassList m_classList{m_state, m_pick, m_turns};
     NameReader m_reader;
+    int m_groupSize = 2;
     bool m_ended = false;
 };

@@ -16,6 +16,21 @@ bool notPicking(const WindowState &state)
     return !state.picking;
 }
 
+bool groupPickable(const WindowState &state)
+{
+    return !state.picking && state.groupPossible;
+}
+
+bool groupShown(const WindowState &state)
+{
+    return state.groupShown;
+}
+
+bool groupSettled(const WindowState &state)
+{
+    return state.groupShown && !state.picking;
+}
+
 bool inFullScreen(const WindowState &state)
 {
     return state.fullScreen;
@@ -96,6 +111,16 @@ QList<WindowCommandInfo> makeTable()
          false,
          true,
          always},
+        {C::PickGroup,
+         "pickGroupItem",
+         u"Pick a group…"_s,
+         false,
+         {ctrl | Qt::Key_G},
+         false,
+         false,
+         false,
+         true,
+         groupPickable},
         // The class must not change under a running pick.
         {C::OpenClass,
          "openClassItem",
@@ -117,6 +142,57 @@ QList<WindowCommandInfo> makeTable()
          false,
          false,
          always},
+        {C::SelectLeft,
+         "selectLeftAction",
+         {},
+         false,
+         {Qt::Key_Left},
+         false,
+         true,
+         false,
+         false,
+         groupShown},
+        {C::SelectRight,
+         "selectRightAction",
+         {},
+         false,
+         {Qt::Key_Right},
+         false,
+         true,
+         false,
+         false,
+         groupShown},
+        {C::SelectUp, "selectUpAction", {}, false, {Qt::Key_Up}, false, true, false, false, groupShown},
+        {C::SelectDown,
+         "selectDownAction",
+         {},
+         false,
+         {Qt::Key_Down},
+         false,
+         true,
+         false,
+         false,
+         groupShown},
+        {C::ReplaceMember,
+         "replaceMemberAction",
+         {},
+         false,
+         {Qt::Key_Delete},
+         false,
+         false,
+         false,
+         false,
+         groupSettled},
+        {C::CloseGroup,
+         "closeGroupAction",
+         {},
+         false,
+         {Qt::Key_Escape},
+         false,
+         false,
+         false,
+         false,
+         groupShown},
         // Only while the button can be pressed, so Enter during a pick is ignored.
         {C::Pick,
          "pickAction",
@@ -178,17 +254,21 @@ std::optional<WindowCommand> windowCommandForKey(QKeyCombination key)
 
 KeyAnswer answerKey(QKeyCombination key, bool autoRepeat, const WindowState &state, KeyRoute route)
 {
-    const std::optional<WindowCommand> command = windowCommandForKey(key);
-    if (!command)
-        return {};
-    const WindowCommandInfo &info = windowCommandInfo(*command);
-    if (route == KeyRoute::ClassList && !info.fromClassList)
-        return {};
-    if (!info.enabled(state))
-        return {info.keepsKeyWhenIdle ? KeyOutcome::UsedUp : KeyOutcome::PassedOn, {}};
-    if (autoRepeat && !info.repeats)
-        return {KeyOutcome::UsedUp, {}};
-    return {KeyOutcome::Acts, command};
+    // Of the commands that share a key, the first that can act has it: Esc closes a group on
+    // show before it leaves full screen. Where none can, the key is used up if one keeps it.
+    bool keeps = false;
+    for (const WindowCommandInfo &info : windowCommands()) {
+        if (!matches(info, key) || (route == KeyRoute::ClassList && !info.fromClassList))
+            continue;
+        if (!info.enabled(state)) {
+            keeps = keeps || info.keepsKeyWhenIdle;
+            continue;
+        }
+        if (autoRepeat && !info.repeats)
+            return {KeyOutcome::UsedUp, {}};
+        return {KeyOutcome::Acts, info.command};
+    }
+    return {keeps ? KeyOutcome::UsedUp : KeyOutcome::PassedOn, {}};
 }
 
 bool passesThroughNumberField(QKeyCombination key)

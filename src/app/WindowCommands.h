@@ -13,9 +13,19 @@ enum class WindowCommand {
     ZoomOut,
     ActualSize,
     ClassList,
+    // Several students at once: asks how many, then picks them in one count.
+    PickGroup,
     OpenClass,
     // Reading each picked name aloud, on or off for the rest of the run; it has no key.
     ReadAloud,
+    // While a group is shown: the arrows choose a member, Delete replaces that member and Esc
+    // puts the window back as after a pick. They come before the keys they share.
+    SelectLeft,
+    SelectRight,
+    SelectUp,
+    SelectDown,
+    ReplaceMember,
+    CloseGroup,
     // Enter, and the "next" keys of a presenter remote: Page Down and the Right arrow.
     Pick,
     // The "start the show" key of a presenter remote: it only ever switches full screen on.
@@ -30,6 +40,9 @@ struct WindowState
     bool fullScreen = false;
     bool canZoomIn = false;
     bool canZoomOut = false;
+    // At least two students are present.
+    bool groupPossible = false;
+    bool groupShown = false;
 };
 
 struct WindowCommandInfo
@@ -57,7 +70,7 @@ struct WindowCommandInfo
 const QList<WindowCommandInfo> &windowCommands();
 const WindowCommandInfo &windowCommandInfo(WindowCommand command);
 
-// The command whose key this is, whatever keypad flag it carries.
+// The first command whose key this is, whatever keypad flag it carries.
 std::optional<WindowCommand> windowCommandForKey(QKeyCombination key);
 
 enum class KeyRoute { Window, ClassList };

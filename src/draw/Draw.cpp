@@ -72,3 +72,27 @@ void redrawUntilNew(DrawState &state, const std::function<double()> &getRand)
         state.drawnSteps = toInt16(getRand());
     }
 }
+
+bool anyoneLeftBesides(const DrawState &state, const QList<qint16> &taken)
+{
+    for (qint16 number = 1; number <= state.classSize.value(); ++number) {
+        if (!state.absent.contains(number) && !taken.contains(number))
+            return true;
+    }
+    return false;
+}
+
+qint16 drawGroupMember(DrawState &state, qint32 after, const QList<qint16> &taken,
+                       const std::function<double()> &getRand)
+{
+    // The members so far are drawn over as absent students are, so a round that runs out and
+    // starts over in the middle of the group still cannot bring one of them back.
+    DrawState draw = state;
+    for (qint16 number : taken)
+        draw.absent.insert(number);
+    draw.currentNumber = after;
+    draw.drawnSteps = toInt16(getRand());
+    redrawUntilNew(draw, getRand);
+    state.history = draw.history;
+    return draw.history.numbers[draw.history.count - 1].value();
+}

@@ -50,3 +50,17 @@ void startNewRound(DrawState &state, bool pickUnderWay)
         state.history.count = 1;
     }
 }
+
+void forgetTurn(RoundHistory &history, qint16 number)
+{
+    const qint16 count = history.count.value();
+    for (qint16 i = 0; i < count; ++i) {
+        if (history.numbers[i] != number)
+            continue;
+        for (qint16 j = i; j + 1 < count; ++j)
+            history.numbers[j] = history.numbers[j + 1];
+        history.count -= 1;
+        history.numbers[history.count] = 0;
+        return;
+    }
+}

@@ -20,3 +20,7 @@ AbsentToggle toggleAbsent(DrawState &state, qint16 number);
 // Clears the turns of this round. While a pick is under way its own turn stays recorded, so a
 // chosen number can still take it back when the count stops.
 void startNewRound(DrawState &state, bool pickUnderWay);
+
+// Takes number's turn out of this round, as if it had never been picked; the turns after it
+// keep their order.
+void forgetTurn(RoundHistory &history, qint16 number);

@@ -1,6 +1,7 @@
 #include "PickSequence.h"
 
 #include "draw/Draw.h"
+#include "draw/Turns.h"
 #include "files/Roster.h"
 #include "pick/NumberKeys.h"
 #include "pick/ReportNames.h"
@@ -14,6 +15,14 @@ constexpr int numberCountingLeft = 1900;
 constexpr int slideStep = 50;
 constexpr int flashChanges = 6;
 
+QList<qint16> numbersOf(const PickedStudents &students)
+{
+    QList<qint16> numbers;
+    for (const PickedStudent &student : students)
+        numbers.append(qint16(student.number));
+    return numbers;
+}
+
 } // namespace
 
 PickSequence::PickSequence(PickState &state, View &view, UniformSource &source,
@@ -22,8 +31,10 @@ PickSequence::PickSequence(PickState &state, View &view, UniformSource &source,
 {
 }
 
-void PickSequence::start()
+void PickSequence::start(int groupSize)
 {
+    closeGroup();
+    m_groupSize = groupSize;
     // The button's own handler, in PickController, reports a failure here, the redraw's among
     // them.
     m_state.drawnSteps = toInt16(drawSteps());
@@ -162,23 +173,78 @@ void PickSequence::slideTick()
     const int left = m_view.numberLeft();
     if (left == numberRestingLeft) {
         m_view.setCaption(CaptionLabel::Heading, Texts::luckyStudent());
-        PickedStudent picked;
-        picked.number = m_state.currentNumber.value();
-        picked.fields = studentFields();
-        picked.name = picked.fields.value(1);
-        picked.tookTurn = m_turnUnshown;
+        const PickedStudent picked = student(m_state.currentNumber.value(), m_turnUnshown);
         m_view.setCaption(CaptionLabel::Name, picked.name);
         m_view.setTimerEnabled(TimerId::Slide, false);
         m_turnUnshown = false;
-        for (const auto &listener : m_pickListeners)
-            listener(picked);
+        if (m_groupSize < 2) {
+            tell({picked});
+            return;
+        }
+        m_group = {picked};
+        drawRestOfGroup();
+        m_view.setCaption(CaptionLabel::Heading, Texts::luckyStudents());
+        m_view.showGroup(m_group);
+        tell(m_group);
     } else {
         m_view.setNumberLeft(left - slideStep);
     }
 }
 
-QStringList PickSequence::studentFields()
+PickedStudent PickSequence::student(qint32 number, bool tookTurn)
 {
-    return runHandled(m_reporter, reportName(Procedure::StudentName),
-                      [this] { return ::studentFields(m_state.roster, m_state.currentNumber); });
+    PickedStudent picked;
+    picked.number = number;
+    picked.fields = runHandled(m_reporter, reportName(Procedure::StudentName),
+                               [&] { return ::studentFields(m_state.roster, Int32(number)); });
+    picked.name = picked.fields.value(1);
+    picked.tookTurn = tookTurn;
+    return picked;
+}
+
+// Each member after the first is drawn on from the one before, as the count would go on.
+void PickSequence::drawRestOfGroup()
+{
+    const auto getRand = [this] { return drawSteps(); };
+    while (m_group.size() < m_groupSize) {
+        const qint16 next = drawGroupMember(m_state, m_group.constLast().number, numbersOf(m_group),
+                                            getRand);
+        m_group.append(student(next, true));
+    }
+}
+
+bool PickSequence::replaceGroupMember(qsizetype index)
+{
+    QList<qint16> taken = numbersOf(m_group);
+    if (m_running || index < 0 || index >= m_group.size() || !anyoneLeftBesides(m_state, taken))
+        return false;
+    // A chosen number, or one that had its turn already, took none to give back.
+    if (m_group[index].tookTurn)
+        forgetTurn(m_state.history, taken[index]);
+    const qint16 next = drawGroupMember(m_state, m_group.constLast().number, taken,
+                                        [this] { return drawSteps(); });
+    m_group[index] = student(next, true);
+    m_view.showGroup(m_group);
+    tell({m_group[index]});
+    return true;
+}
+
+void PickSequence::closeGroup()
+{
+    if (m_group.isEmpty())
+        return;
+    // The window as after a pick of the group's first member: the next count goes on from it.
+    const PickedStudent first = m_group.constFirst();
+    m_group.clear();
+    m_view.showGroup({});
+    m_state.currentNumber = first.number;
+    m_view.setCaption(CaptionLabel::Number, QString::number(first.number));
+    m_view.setCaption(CaptionLabel::Name, first.name);
+    m_view.setCaption(CaptionLabel::Heading, Texts::luckyStudent());
+}
+
+void PickSequence::tell(const PickedStudents &picked)
+{
+    for (const auto &listener : m_pickListeners)
+        listener(picked);
 }

@@ -20,7 +20,7 @@ public:
 
     // Told of every pick on the reveal of the name, when its turn is settled, in the order
     // added.
-    void addPickListener(std::function<void(const PickedStudent &)> listener)
+    void addPickListener(std::function<void(const PickedStudents &)> listener)
     {
         m_pickListeners.push_back(std::move(listener));
     }
@@ -30,7 +30,16 @@ public:
     // has their turn when the class sees them.
     bool turnUnshown() const { return m_turnUnshown; }
 
-    void start();
+    // A group of groupSize students is shown at once when the count, which lands on the first,
+    // reveals the name; the others are drawn then. groupSize must not exceed those present.
+    void start(int groupSize = 1);
+    // The group on show, in order; empty once it is closed or the next pick starts.
+    const PickedStudents &group() const { return m_group; }
+    // Draws another student in place of the group's member at index, who keeps their turn, as
+    // an absent student does. False, changing nothing, during a pick or where no one is left.
+    bool replaceGroupMember(qsizetype index);
+    // Back to the window as it is after a pick, showing the group's first member.
+    void closeGroup();
     // One tick of each timer.
     void countTick();
     void flashTick();
@@ -43,14 +52,18 @@ private:
     void land();
     void recordLanding();
     double drawSteps();
-    QStringList studentFields();
+    PickedStudent student(qint32 number, bool tookTurn);
+    void drawRestOfGroup();
+    void tell(const PickedStudents &picked);
     void showPickButton(bool shown);
 
     PickState &m_state;
     View &m_view;
     UniformSource &m_source;
     ErrorReporter &m_reporter;
-    std::vector<std::function<void(const PickedStudent &)>> m_pickListeners;
+    std::vector<std::function<void(const PickedStudents &)>> m_pickListeners;
+    int m_groupSize = 1;
+    PickedStudents m_group;
     bool m_turnUnshown = false;
     bool m_running = false;
 };

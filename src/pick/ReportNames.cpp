@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr std::array<std::pair<Procedure, QStringView>, 15> reportNames{{
+constexpr std::array<std::pair<Procedure, QStringView>, 17> reportNames{{
     {Procedure::Initialize, u"(Sub Form_Initialize)"},
     {Procedure::Load, u"(Sub Form_Load)"},
     {Procedure::PickButtonClick, u"(Sub CmdRandom_Click)"},
@@ -21,6 +21,8 @@ constexpr std::array<std::pair<Procedure, QStringView>, 15> reportNames{{
     {Procedure::StudentName, u"(Function GetStudentInfo)"},
     {Procedure::AbsentToggle, u"(Sub LstClass_KeyPress)"},
     {Procedure::NewRoundClick, u"(Sub CmdNewRound_Click)"},
+    {Procedure::GroupPick, u"(Sub CmdGroup_Click)"},
+    {Procedure::GroupMemberReplace, u"(Sub LstGroup_Click)"},
 }};
 
 } // namespace

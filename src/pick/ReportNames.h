@@ -20,6 +20,8 @@ enum class Procedure {
     StudentName,
     AbsentToggle,
     NewRoundClick,
+    GroupPick,
+    GroupMemberReplace,
 };
 
 // The suffix of a report line, such as "(Sub CmdRandom_Click)".

@@ -20,6 +20,10 @@ inline QString luckyStudent()
 {
     return QStringLiteral("The Lucky Student is:");
 }
+inline QString luckyStudents()
+{
+    return QStringLiteral("The Lucky Students are:");
+}
 inline QString pickButton()
 {
     return QStringLiteral("Random!");

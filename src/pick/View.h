@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pick/PickedStudent.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -52,6 +54,9 @@ public:
     virtual void setChosenNumberText(const QString &text) = 0;
     virtual void setPickButtonVisible(bool visible) = 0;
     virtual void setPickButtonEnabled(bool enabled) = 0;
+    // Every member of a group with their number and name, over the number and the name; an
+    // empty group puts the window back as it was.
+    virtual void showGroup(const QList<PickedStudent> &group) = 0;
     // Enabling starts the interval afresh; disabling stops further ticks.
     virtual void setTimerEnabled(TimerId timer, bool enabled) = 0;
 };

@@ -4,6 +4,7 @@
 #include "DesignCanvas.h"
 #include "FittingLabel.h"
 #include "Fonts.h"
+#include "GroupView.h"
 #include "HiddenNumberField.h"
 #include "LinkLabel.h"
 #include "WindowActions.h"
@@ -101,6 +102,18 @@ PickerWindow::PickerWindow(QWidget *parent)
                                             Colours::headingBlue, Qt::AlignHCenter);
     m_headingLabel->setDesign(designFont(u"Arial Black"_s, 15.75, 400), 8);
     m_headingLabel->setCaption(Texts::heading());
+    // A group shows over the number and the name, down to the button.
+    const QRect groupTwips(120, 600, 4575, 1200);
+    m_groupView = new GroupView(groupTwips.size(), m_canvas);
+    m_groupView->setObjectName(u"groupView"_s);
+    m_canvas->place(m_groupView, groupTwips);
+    m_groupView->hide();
+    connect(m_groupView, &GroupView::memberClicked, this, [this](int index) {
+        if (m_controller)
+            m_controller->replaceGroupMember(index);
+    });
+    connect(this, &PickerWindow::pictureScaleChanged, this,
+            [this] { m_groupView->setScale(pictureScale()); });
 
     // Labels take no focus, so the tab order is the field, then the button.
     setTabOrder(m_chosenNumberField, m_pickButton);

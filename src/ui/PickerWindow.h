@@ -10,6 +10,7 @@
 
 class DesignCanvas;
 class FittingLabel;
+class GroupView;
 class HiddenNumberField;
 class LinkLabel;
 class PickController;
@@ -44,6 +45,7 @@ public:
     void setPickButtonVisible(bool visible) override;
     void setPickButtonEnabled(bool enabled) override;
     void setTimerEnabled(TimerId id, bool enabled) override;
+    void showGroup(const QList<PickedStudent> &group) override;
 
     // Percent of the design's size, 100 to 400, capped to the largest that fits the screen.
     void setZoom(int percent) { m_zoom.setZoom(percent); }
@@ -64,6 +66,13 @@ public:
     void requestClassList() { emit classListRequested(); }
     // Nothing happens while a pick runs: the class must not change under it.
     void requestOpenClass();
+    // Ctrl+G: asks how many, then picks them at once; nothing during a pick.
+    void pickGroup();
+    bool isGroupShown() const;
+    // The members of the group on show: which one is selected, to be replaced.
+    GroupView &groupView() { return *m_groupView; }
+    void replaceSelectedMember();
+    void closeGroup();
     // Gives the keyboard back to the hidden field, so typed digits reach it again.
     void focusChosenNumberField();
 
@@ -109,6 +118,7 @@ private:
     LinkLabel *m_webLink = nullptr;
     FittingLabel *m_numberLabel = nullptr;
     FittingLabel *m_headingLabel = nullptr;
+    GroupView *m_groupView = nullptr;
     std::array<QTimer *, allTimers.size()> m_timers{};
     bool m_painted = false;
 };

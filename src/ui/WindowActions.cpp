@@ -1,5 +1,6 @@
 #include "WindowActions.h"
 
+#include "GroupView.h"
 #include "PickerWindow.h"
 #include "Zoom.h"
 #include "app/PickController.h"
@@ -57,7 +58,9 @@ WindowState WindowActions::state() const
     return {.picking = m_window.isPicking(),
             .fullScreen = m_window.isFullScreenView(),
             .canZoomIn = m_window.zoom() < largestZoom,
-            .canZoomOut = m_window.zoom() > smallestZoom};
+            .canZoomOut = m_window.zoom() > smallestZoom,
+            .groupPossible = m_window.controller() && m_window.controller()->presentCount() >= 2,
+            .groupShown = m_window.isGroupShown()};
 }
 
 void WindowActions::run(WindowCommand command)
@@ -87,6 +90,27 @@ void WindowActions::run(WindowCommand command)
         break;
     case WindowCommand::OpenClass:
         m_window.requestOpenClass();
+        break;
+    case WindowCommand::PickGroup:
+        m_window.pickGroup();
+        break;
+    case WindowCommand::SelectLeft:
+        m_window.groupView().moveSelection(-1, 0);
+        break;
+    case WindowCommand::SelectRight:
+        m_window.groupView().moveSelection(1, 0);
+        break;
+    case WindowCommand::SelectUp:
+        m_window.groupView().moveSelection(0, -1);
+        break;
+    case WindowCommand::SelectDown:
+        m_window.groupView().moveSelection(0, 1);
+        break;
+    case WindowCommand::ReplaceMember:
+        m_window.replaceSelectedMember();
+        break;
+    case WindowCommand::CloseGroup:
+        m_window.closeGroup();
         break;
     case WindowCommand::Pick:
         m_window.pick();

@@ -227,7 +227,7 @@ void TestPickController::namesReadAloud_data()
     QTest::addColumn<QStringList>("roster"); // a class of 3; the scripted pick lands on 2
     QTest::addColumn<QByteArray>("speak");   // a line after the first two of rand.ini
     QTest::addColumn<bool>("chineseVoice");
-    QTest::addColumn<QString>("then"); // "pick", "close", "error" or nothing
+    QTest::addColumn<QString>("then"); // "pick", "group", "close", "error" or nothing
     QTest::addColumn<QStringList>("said");
 
     const QStringList roster{u"1\t甲"_s, u"2\t乙"_s, u"3\t丙"_s};
@@ -250,6 +250,9 @@ void TestPickController::namesReadAloud_data()
     QTest::newRow("the next pick stops the name still being said")
         << roster << QByteArray("Speak=1") << true << u"pick"_s
         << QStringList{stop, u"zh:乙"_s, stop};
+    QTest::newRow("a group's names in order, one text, so none cuts off the one before")
+        << roster << QByteArray("Speak=1") << true << u"group"_s
+        << QStringList{stop, u"zh:乙"_s, stop, u"zh:甲，丙，乙"_s};
     QTest::newRow("another class or the window's closing stops it")
         << roster << QByteArray("Speak=1") << true << u"close"_s
         << QStringList{stop, u"zh:乙"_s, stop};
@@ -275,6 +278,10 @@ void TestPickController::namesReadAloud()
     if (then == u"pick") {
         driver.scriptSteps(1);
         driver.rig.controller.pickButtonClicked();
+    } else if (then == u"group") {
+        for (int member = 0; member < 3; ++member)
+            driver.scriptSteps(1);
+        pickGroup(driver.rig, 3);
     } else if (then == u"close") {
         driver.rig.controller.unload();
     } else if (then == u"error") {

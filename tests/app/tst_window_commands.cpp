@@ -8,7 +8,11 @@ namespace {
 
 constexpr auto ctrl = Qt::ControlModifier;
 constexpr auto keypad = Qt::KeypadModifier;
-const WindowState idle{.canZoomIn = true, .canZoomOut = true};
+const WindowState idle{.canZoomIn = true, .canZoomOut = true, .groupPossible = true};
+const WindowState onePresent{.canZoomIn = true, .canZoomOut = true};
+const WindowState group{.canZoomIn = true, .canZoomOut = true, .groupShown = true};
+const WindowState groupFlashing{.picking = true, .groupShown = true};
+const WindowState groupFullScreen{.fullScreen = true, .groupShown = true};
 const WindowState picking{.picking = true, .canZoomIn = true, .canZoomOut = true};
 const WindowState fullScreen{.fullScreen = true, .canZoomIn = true, .canZoomOut = true};
 const WindowState largest{.canZoomOut = true};
@@ -83,6 +87,19 @@ void TestWindowCommands::keyAnswers_data()
     row("Ctrl + Alt + plus is no zoom key", idle, ctrl | Qt::AltModifier | Qt::Key_Plus,
         O::PassedOn);
     row("Ctrl + Shift + O is no command", idle, ctrl | Qt::ShiftModifier | Qt::Key_O, O::PassedOn);
+    row("Ctrl + G asks for a group", idle, ctrl | Qt::Key_G, O::Acts, int(WindowCommand::PickGroup));
+    row("Ctrl + G with one student present is used up", onePresent, ctrl | Qt::Key_G, O::UsedUp);
+    row("Ctrl + G during a pick is used up", picking, ctrl | Qt::Key_G, O::UsedUp);
+    row("with a group on show Right chooses a member, not a pick", group, Qt::Key_Right, O::Acts,
+        int(WindowCommand::SelectRight));
+    row("with a group on show a remote's Page Down picks again", group, Qt::Key_PageDown, O::Acts,
+        pick);
+    row("Delete replaces the chosen member", group, Qt::Key_Delete, O::Acts,
+        int(WindowCommand::ReplaceMember));
+    row("Delete while the group still flashes goes on to the window", groupFlashing, Qt::Key_Delete,
+        O::PassedOn);
+    row("Esc in full screen closes the group before it leaves full screen", groupFullScreen,
+        Qt::Key_Escape, O::Acts, int(WindowCommand::CloseGroup));
     row("from the class list Ctrl + 0 shows the actual size", idle, ctrl | Qt::Key_0, O::Acts,
         int(WindowCommand::ActualSize), false, KeyRoute::ClassList);
     row("from the class list Enter stays the list's own", idle, Qt::Key_Return, O::PassedOn, -1,

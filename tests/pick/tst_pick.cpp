@@ -1,4 +1,7 @@
 #include "PickDriver.h"
+#include "SeededSource.h"
+
+#include "pick/Texts.h"
 
 #include <QStringList>
 #include <QTest>
@@ -18,6 +21,10 @@ private slots:
     void rosterGoneAtRevealShowsOneDialog();
     void pickTellsWhatTheClassSees_data();
     void pickTellsWhatTheClassSees();
+    void groupPick_data();
+    void groupPick();
+    void groupMemberReplaced_data();
+    void groupMemberReplaced();
 };
 
 void TestPick::buttonPressSetsUpTheCount()
@@ -153,7 +160,7 @@ void TestPick::pickTellsWhatTheClassSees()
     PickDriver driver(3, roster);
     QList<PickedStudent> told;
     QStringList shownWhenTold;
-    driver.rig.controller.addPickListener([&](const PickedStudent &picked) {
+    driver.rig.controller.addPickListener([&](const PickedStudents &picked) {
         told.append(picked);
         shownWhenTold.append(driver.rig.view.nameCaption);
     });
@@ -172,6 +179,117 @@ void TestPick::pickTellsWhatTheClassSees()
     QCOMPARE(told[0].tookTurn, tookTurn);
     // Told once the class sees the name, never before.
     QCOMPARE(shownWhenTold, QStringList{fields.value(1)});
+}
+
+// A class of seven, some absent, after some single picks: a group picked on a seeded source.
+struct GroupRig
+{
+    GroupRig(const QList<int> &absent, int singlePicks) : folder(7), rig(quint32(20261213))
+    {
+        rig.controller.load(folder.settingsPath());
+        for (int number : absent)
+            rig.controller.toggleAbsent(number);
+        for (int i = 0; i < singlePicks; ++i)
+            pick(rig);
+    }
+    ClassFolder folder;
+    Rig<SeededSource> rig;
+};
+
+void TestPick::groupPick_data()
+{
+    QTest::addColumn<QList<int>>("absent");
+    QTest::addColumn<int>("singlePicks");
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<int>("kept"); // members, from the last, whose turns the new round holds
+
+    QTest::newRow("three different students, each a turn") << QList<int>{} << 0 << QString() << 3;
+    QTest::newRow("the round runs out inside the group: the rest from a new round, none twice")
+        << QList<int>{} << 6 << QString() << 2;
+    QTest::newRow("absent students are never drawn")
+        << QList<int>{2, 3, 4, 5} << 0 << QString() << 3;
+    QTest::newRow("typed digits make the first member, who takes no turn")
+        << QList<int>{} << 2 << u"5"_s << 2;
+}
+
+void TestPick::groupPick()
+{
+    QFETCH(QList<int>, absent);
+    QFETCH(int, singlePicks);
+    QFETCH(QString, chosen);
+    QFETCH(int, kept);
+
+    GroupRig group(absent, singlePicks);
+    Rig<SeededSource> &rig = group.rig;
+    const QList<int> before = historyOf(rig.controller.state());
+    rig.view.chosenNumber = chosen;
+    pickGroup(rig, 3);
+
+    const QList<int> members = numbersOf(rig.controller.group());
+    QCOMPARE(rig.view.shownGroup, rig.controller.group());
+    QCOMPARE(QSet<int>(members.begin(), members.end()).size(), 3);
+    for (int number : members)
+        QVERIFY(!absent.contains(number));
+    // Without a new round, no one drawn had a turn before.
+    const bool newRound = before.size() + kept > 7 - absent.size();
+    for (int number : members.mid(3 - kept))
+        QVERIFY(newRound || !before.contains(number));
+    if (!chosen.isEmpty())
+        QCOMPARE(members[0], chosen.toInt());
+    QCOMPARE(rig.controller.group()[0].tookTurn, chosen.isEmpty());
+    QCOMPARE(rig.view.numberCaption, QString::number(members[0]));
+    QCOMPARE(rig.view.headingCaption, Texts::luckyStudents());
+    QCOMPARE(historyOf(rig.controller.state()),
+             (newRound ? QList<int>() : before) + members.mid(3 - kept));
+}
+
+void TestPick::groupMemberReplaced_data()
+{
+    QTest::addColumn<QList<int>>("absent");
+    QTest::addColumn<bool>("replaced");
+
+    QTest::newRow("the replaced student keeps their turn; the new one takes one")
+        << QList<int>{} << true;
+    QTest::newRow("no one else present: the group stays as it is")
+        << QList<int>{1, 2, 3, 4} << false;
+}
+
+void TestPick::groupMemberReplaced()
+{
+    QFETCH(QList<int>, absent);
+    QFETCH(bool, replaced);
+
+    GroupRig group(absent, 0);
+    Rig<SeededSource> &rig = group.rig;
+    pickGroup(rig, 3);
+    const QList<int> before = numbersOf(rig.controller.group());
+    QList<PickedStudents> told;
+    rig.controller.addPickListener([&](const PickedStudents &picked) { told.append(picked); });
+
+    QCOMPARE(rig.controller.replaceGroupMember(1), replaced);
+    const QList<int> after = numbersOf(rig.controller.group());
+    const QList<int> history = historyOf(rig.controller.state());
+    if (!replaced) {
+        QCOMPARE(after, before);
+        QCOMPARE(history, before);
+        QVERIFY(told.isEmpty());
+    } else {
+        QCOMPARE(after.size(), 3);
+        QVERIFY(!before.contains(after[1]));
+        QCOMPARE((QList<int>{after[0], after[2]}), (QList<int>{before[0], before[2]}));
+        QCOMPARE(history, (QList<int>{before[0], before[2], after[1]}));
+        QCOMPARE(told.size(), 1);
+        QCOMPARE(numbersOf(told[0]), QList<int>{after[1]});
+        QCOMPARE(rig.view.shownGroup, rig.controller.group());
+    }
+
+    // Esc: the window as after a pick of the first member, and the next count goes on from it.
+    rig.controller.closeGroup();
+    QVERIFY(rig.view.shownGroup.isEmpty());
+    QCOMPARE(rig.view.numberCaption, QString::number(after[0]));
+    QCOMPARE(rig.view.nameCaption, ClassFolder::nameOf(after[0]));
+    QCOMPARE(rig.view.headingCaption, Texts::luckyStudent());
+    QCOMPARE(rig.controller.state().currentNumber.value(), after[0]);
 }
 
 QTEST_GUILESS_MAIN(TestPick)

@@ -35,6 +35,8 @@ class TestSoak : public QObject
 private slots:
     void manyPicksKeepTheHistorySound_data();
     void manyPicksKeepTheHistorySound();
+    void manyGroupsNeverRepeatWithinOne_data();
+    void manyGroupsNeverRepeatWithinOne();
 };
 
 void TestSoak::manyPicksKeepTheHistorySound_data()
@@ -96,6 +98,57 @@ void TestSoak::manyPicksKeepTheHistorySound()
     QCOMPARE(rig.dialog.texts, QStringList());
     QVERIFY(FileSnapshot::of(folder.settingsPath()) == settingsBefore);
     QVERIFY(FileSnapshot::of(folder.rosterPath()) == rosterBefore);
+}
+
+void TestSoak::manyGroupsNeverRepeatWithinOne_data()
+{
+    QTest::addColumn<int>("classSize");
+    QTest::addColumn<QList<int>>("absent");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<int>("groups");
+
+    QTest::newRow("class of 7, groups of 3: most rounds end inside a group")
+        << 7 << QList<int>{} << 3 << 10000;
+    QTest::newRow("class of 7 with 2 absent, groups of 4") << 7 << QList<int>{2, 6} << 4 << 2000;
+    QTest::newRow("class of 40, groups of 6") << 40 << QList<int>{} << 6 << 1000;
+}
+
+// Every member is a turn: the members in order fall into whole rounds, each of them every
+// student present once, however the groups straddle them.
+void TestSoak::manyGroupsNeverRepeatWithinOne()
+{
+    QFETCH(int, classSize);
+    QFETCH(QList<int>, absent);
+    QFETCH(int, size);
+    QFETCH(int, groups);
+
+    ClassFolder folder(classSize);
+    Rig<SeededSource> rig{quint32(classSize * 31 + size)};
+    rig.controller.load(folder.settingsPath());
+    for (int number : absent)
+        rig.controller.toggleAbsent(number);
+    QList<int> present;
+    for (int number = 1; number <= classSize; ++number) {
+        if (!absent.contains(number))
+            present.append(number);
+    }
+
+    QList<int> round;
+    for (int i = 0; i < groups; ++i) {
+        pickGroup(rig, size);
+        const QList<int> members = numbersOf(rig.controller.group());
+        QVERIFY2(QSet<int>(members.begin(), members.end()).size() == size,
+                 qPrintable(QStringLiteral("group %1").arg(i)));
+        for (int member : members) {
+            round.append(member);
+            if (round.size() < present.size())
+                continue;
+            std::sort(round.begin(), round.end());
+            QCOMPARE(round, present);
+            round.clear();
+        }
+    }
+    QCOMPARE(rig.dialog.texts, QStringList());
 }
 
 QTEST_GUILESS_MAIN(TestSoak)

@@ -31,6 +31,7 @@ public:
     void setChosenNumberText(const QString &text) override { chosenNumber = text; }
     void setPickButtonVisible(bool visible) override { pickButtonVisible = visible; }
     void setPickButtonEnabled(bool enabled) override { pickButtonEnabled = enabled; }
+    void showGroup(const QList<PickedStudent> &group) override { shownGroup = group; }
     void setTimerEnabled(TimerId timer, bool enabled) override
     {
         m_clock.setEnabled(timer, enabled);
@@ -51,6 +52,7 @@ public:
     QString chosenNumber;
     bool pickButtonVisible = true;
     bool pickButtonEnabled = true;
+    QList<PickedStudent> shownGroup;
 
 private:
     VirtualClock &m_clock;

@@ -37,3 +37,20 @@ inline void pick(R &rig)
     rig.controller.pickButtonClicked();
     rig.clock.runUntil([&] { return rig.view.pickButtonVisible || rig.controller.ended(); });
 }
+
+// Picks a group of size at once and plays it until the button is back, or the program ended.
+template<typename R>
+inline void pickGroup(R &rig, int size)
+{
+    rig.controller.pickGroup(size);
+    rig.clock.runUntil([&] { return rig.view.pickButtonVisible || rig.controller.ended(); });
+}
+
+// The numbers of a group, in order.
+inline QList<int> numbersOf(const PickedStudents &group)
+{
+    QList<int> numbers;
+    for (const PickedStudent &member : group)
+        numbers.append(member.number);
+    return numbers;
+}

@@ -82,7 +82,8 @@ void TestWindowMenu::itemsShowTheirKeys()
     QCOMPARE(items,
              (QStringList{u"fullScreenItem Full screen F11"_s, u"zoomInItem Zoom in Ctrl++"_s,
                           u"zoomOutItem Zoom out Ctrl+-"_s, u"actualSizeItem Actual size Ctrl+0"_s,
-                          u"classListItem Class list F2"_s, u"openClassItem Open class… Ctrl+O"_s,
+                          u"classListItem Class list F2"_s, u"pickGroupItem Pick a group… Ctrl+G"_s,
+                          u"openClassItem Open class… Ctrl+O"_s,
                           u"readAloudItem Read names aloud "_s}));
 }
 

@@ -5,10 +5,12 @@
 #include "pick/Texts.h"
 
 #include <QClipboard>
+#include <QInputDialog>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -35,6 +37,7 @@ private slots:
     void textArrivingOtherwiseKeepsDigits_data();
     void textArrivingOtherwiseKeepsDigits();
     void rosterGoneBetweenPicks();
+    void groupThroughTheDialog();
 
 private:
     void finishPick();
@@ -183,6 +186,62 @@ void TestPick::rosterGoneBetweenPicks()
         QVERIFY2(!timer->isActive(), qPrintable(timer->objectName()));
     QCOMPARE(reports.closer.seen, 1);
     QCOMPARE(m_program->endRequests, QList<int>{1});
+}
+
+// The texts the group view shows, sorted; each member's number and name.
+QStringList shownGroup(QWidget *view)
+{
+    QStringList texts;
+    for (const QLabel *label : view->findChildren<QLabel *>())
+        texts.append(label->text());
+    texts.sort();
+    return texts;
+}
+
+QStringList expectedGroup(const PickedStudents &group)
+{
+    QStringList texts;
+    for (const PickedStudent &member : group)
+        texts << QString::number(member.number) << names[member.number - 1];
+    texts.sort();
+    return texts;
+}
+
+void TestPick::groupThroughTheDialog()
+{
+    QWidget *view = m_program->find("groupView");
+    QList<int> offered;
+    ModalCloser closer([&](QDialog *dialog) {
+        auto *input = qobject_cast<QInputDialog *>(dialog);
+        offered << input->intValue() << input->intMaximum();
+        // The size is selected: typing replaces it, Enter alone keeps it.
+        auto *size = input->findChild<QSpinBox *>();
+        if (offered.size() == 2)
+            QTest::keyClick(size, Qt::Key_3);
+        QTest::keyClick(size, Qt::Key_Return);
+    });
+    for (int round = 1; round <= 2; ++round) {
+        QTest::keyClick(m_field, Qt::Key_G, Qt::ControlModifier);
+        QTRY_VERIFY_WITH_TIMEOUT(m_button->isVisible(), pickTimeoutMs);
+        QCOMPARE(m_program->controller.group().size(), 3);
+        QVERIFY(view->isVisible());
+        QCOMPARE(shownGroup(view), expectedGroup(m_program->controller.group()));
+        QCOMPARE(shown("headingLabel"), Texts::luckyStudents());
+    }
+    // Two members all present, five at most; the second time the last size, 3.
+    QCOMPARE(offered, (QList<int>{2, 5, 3, 5}));
+
+    // Right chooses the first member, Delete replaces them; Esc puts the window back.
+    const int replaced = m_program->controller.group()[0].number;
+    QTest::keyClick(m_field, Qt::Key_Right);
+    QTest::keyClick(m_field, Qt::Key_Delete);
+    QVERIFY(m_program->controller.group()[0].number != replaced);
+    QCOMPARE(shownGroup(view), expectedGroup(m_program->controller.group()));
+    const int first = m_program->controller.group()[0].number;
+    QTest::keyClick(m_field, Qt::Key_Escape);
+    QVERIFY(!view->isVisible());
+    QCOMPARE(shown("numberLabel"), QString::number(first));
+    QCOMPARE(shown("nameLabel"), names[first - 1]);
 }
 
 QTEST_MAIN(TestPick)
