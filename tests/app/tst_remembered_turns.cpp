@@ -118,7 +118,7 @@ void TestRememberedTurns::withoutRememberNothingIsWritten()
 void TestRememberedTurns::smallerClassKeepsTheOthersTurns()
 {
     RememberedClass cls("Remember=1\r\n", 4);
-    cls.writeTurns(header + "Absent on 2026-03-09: 2 41\r\n3\r\n25\r\n37\r\n");
+    cls.writeTurns(turnsHeader + "Absent on 2026-03-09: 2 41\r\n3\r\n25\r\n37\r\n");
     SeededRig rig;
     start(rig, cls);
     QVERIFY(!rig.controller.ended());

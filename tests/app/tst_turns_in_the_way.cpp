@@ -36,8 +36,8 @@ void TestTurnsInTheWay::damagedFileStopsTheStartUntouched_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::newRow("roster saved over it") << QByteArray("1\t王小明\r\n2\t李美玲\r\n");
-    QTest::newRow("a number twice") << header + "3\r\n3\r\n";
-    QTest::newRow("a word among the numbers") << header + "3\r\nseven\r\n";
+    QTest::newRow("a number twice") << turnsHeader + "3\r\n3\r\n";
+    QTest::newRow("a word among the numbers") << turnsHeader + "3\r\nseven\r\n";
     QTest::newRow("empty file") << QByteArray();
 }
 
@@ -159,7 +159,7 @@ void TestTurnsInTheWay::turnsFileInTheWayStopsTheStart()
     if (danglingLink && (onWindows() || !QFile::link(missing, cls.turnsPath())))
         QSKIP("no symbolic links here");
     if (!danglingLink) {
-        cls.writeTurns(header + "3\r\n");
+        cls.writeTurns(turnsHeader + "3\r\n");
         QVERIFY(QFile::setPermissions(cls.turnsPath(), QFile::WriteOwner));
         if (QFile(cls.turnsPath()).open(QIODevice::ReadOnly))
             QSKIP("this user reads files without read permission");
