@@ -37,7 +37,7 @@ void TestRememberedTurns::roundGoesOnAfterARestart()
         firstRun = historyOf(rig.controller.state());
         QCOMPARE(savedTurns(cls), firstRun);
     }
-    QVERIFY(!cls.files().contains(u"turns.lock"_s));
+    QVERIFY(!QFile::exists(cls.lockPath()));
 
     SeededRig rig(2u);
     start(rig, cls);

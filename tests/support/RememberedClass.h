@@ -31,6 +31,7 @@ struct RememberedClass
     }
     QString dir() const { return QFileInfo(folder.settingsPath()).absolutePath(); }
     QString turnsPath() const { return QDir(dir()).filePath(turnsFileName()); }
+    QString lockPath() const { return QDir(dir()).filePath(QStringLiteral("turns.lock")); }
     QByteArray turnsBytes() const
     {
         QFile file(turnsPath());
