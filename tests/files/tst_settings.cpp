@@ -9,18 +9,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString failed(Failure kind)
+// The settings read as "roster|size", then "|remember", "|speak" and "|sheet=name" as asked.
+QString settingsIn(const QString &path)
 {
-    return u"failed: "_s + RuntimeError(kind).description();
-}
-
-// The settings read, or the failure, as one string, so a row shows the whole outcome:
-// "roster|size", then "|remember", "|speak" and "|sheet=name" as the options ask.
-QString outcomeOf(const QString &path)
-{
-    std::optional<ClassSettings> settings;
-    if (const std::optional<Failure> failure = failureOf([&] { settings = readSettings(path); }))
-        return failed(*failure);
+    const std::optional<ClassSettings> settings = readSettings(path);
     if (!settings)
         return u"no settings"_s;
     QString shown = settings->rosterPath + u'|' + QString::number(settings->classSize.value());
@@ -135,7 +127,8 @@ void TestSettings::readsSettingsFile()
 {
     QFETCH(QByteArray, content);
     QFETCH(QString, outcome);
-    QCOMPARE(outcomeOf(writeFile(m_dir, u"rand.ini"_s, content)), outcome);
+    const QString path = writeFile(m_dir, u"rand.ini"_s, content);
+    QCOMPARE(outcomeOf([&] { return settingsIn(path); }), outcome);
 }
 
 void TestSettings::reportsMissingFile_data()
@@ -153,7 +146,7 @@ void TestSettings::reportsMissingFile()
     const QString path = dir.filePath(u"rand.ini"_s);
     if (directory)
         QVERIFY(QDir(dir.path()).mkdir(u"rand.ini"_s));
-    QCOMPARE(outcomeOf(path), u"no settings"_s);
+    QCOMPARE(settingsIn(path), u"no settings"_s);
 }
 
 QTEST_GUILESS_MAIN(TestSettings)
