@@ -165,33 +165,28 @@ void TestLayout::captionShownWhole_data()
     QTest::addColumn<bool>("designSize");
     QTest::addColumn<bool>("elided");
 
-    const QString nameCaption = u"nameLabel"_s;
-    const QString numberCaption = u"numberLabel"_s;
-    QTest::newRow("long name: five Chinese characters")
-        << nameCaption << QStringList{u"歐陽娜娜子"_s} << false << false;
-    QTest::newRow("long name: Latin")
-        << nameCaption << QStringList{u"Christopher Lee"_s} << false << false;
-    QTest::newRow("long name: longer Latin")
-        << nameCaption << QStringList{u"Alexandria Montgomery"_s} << false << false;
-    QTest::newRow("long name: too long for one line even small")
-        << nameCaption << QStringList{u"Maximiliane Alexandra von Hohenberg"_s} << false << false;
-    QTest::newRow("long name: one word wider than the label")
-        << nameCaption << QStringList{u"Wolfeschlegelsteinhausenbergerdorff"_s} << false << false;
-    QTest::newRow("long name: too long for two lines")
-        << nameCaption << QStringList{u"歐陽娜娜子歐陽娜娜子歐陽娜娜子歐陽娜娜子歐陽娜娜子歐陽"_s}
-        << false << true;
-    QTest::newRow("short name keeps the design size")
-        << nameCaption << QStringList{u"王小明"_s} << true << false;
-    QTest::newRow("short name after a long one gets the design size back")
-        << nameCaption << QStringList{u"Alexandria Montgomery"_s, u"王小明"_s} << true << false;
-    QTest::newRow("long number: three digits")
-        << numberCaption << QStringList{u"117"_s} << false << false;
-    QTest::newRow("long number: the largest class allowed")
-        << numberCaption << QStringList{u"32767"_s} << false << false;
-    QTest::newRow("one digit keeps the design size")
-        << numberCaption << QStringList{u"7"_s} << true << false;
-    QTest::newRow("one digit after a count past 99 gets the design size back")
-        << numberCaption << QStringList{u"998"_s, u"999"_s, u"1"_s} << true << false;
+    const auto name = [](const char *row, const QStringList &captions, bool designSize = false,
+                         bool elided = false) {
+        QTest::newRow(row) << u"nameLabel"_s << captions << designSize << elided;
+    };
+    const auto number = [](const char *row, const QStringList &captions, bool designSize = false) {
+        QTest::newRow(row) << u"numberLabel"_s << captions << designSize << false;
+    };
+    name("long name: five Chinese characters", {u"歐陽娜娜子"_s});
+    name("long name: Latin", {u"Christopher Lee"_s});
+    name("long name: longer Latin", {u"Alexandria Montgomery"_s});
+    name("long name: too long for one line even small", {u"Maximiliane Alexandra von Hohenberg"_s});
+    name("long name: one word wider than the label", {u"Wolfeschlegelsteinhausenbergerdorff"_s});
+    name("long name: too long for two lines",
+         {u"歐陽娜娜子歐陽娜娜子歐陽娜娜子歐陽娜娜子歐陽娜娜子歐陽"_s}, false, true);
+    name("short name keeps the design size", {u"王小明"_s}, true);
+    name("short name after a long one gets the design size back",
+         {u"Alexandria Montgomery"_s, u"王小明"_s}, true);
+    number("long number: three digits", {u"117"_s});
+    number("long number: the largest class allowed", {u"32767"_s});
+    number("one digit keeps the design size", {u"7"_s}, true);
+    number("one digit after a count past 99 gets the design size back",
+           {u"998"_s, u"999"_s, u"1"_s}, true);
     QTest::newRow("credit line in whichever font stands in for the design's")
         << u"creditLabel"_s << QStringList{} << false << false;
 }
