@@ -70,27 +70,24 @@ void TestErrors::checkedArithmetic_data()
     QTest::addColumn<std::function<void()>>("work");
     QTest::addColumn<std::optional<Failure>>("failure");
 
-    QTest::newRow("16-bit increment past the top")
-        << std::function<void()>([] { Int16(32767) + 1; }) << std::optional(Failure::Overflow);
-    QTest::newRow("16-bit decrement past the bottom")
-        << std::function<void()>([] { Int16(-32768) - 1; }) << std::optional(Failure::Overflow);
-    QTest::newRow("32-bit increment past the top")
-        << std::function<void()>([] { Int32(std::numeric_limits<qint32>::max()) + 1; })
-        << std::optional(Failure::Overflow);
-    QTest::newRow("32-bit holds what 16 bits cannot")
-        << std::function<void()>([] { Int32(32767) + 1; }) << std::optional<Failure>();
-    QTest::newRow("history index below 0") << std::function<void()>([] {
-        CheckedArray<Int16, 100> a;
-        a[-1] = 1;
-    }) << std::optional(Failure::IndexOutOfRange);
-    QTest::newRow("history index 100") << std::function<void()>([] {
-        CheckedArray<Int16, 100> a;
-        a[Int16(100)] = 1;
-    }) << std::optional(Failure::IndexOutOfRange);
-    QTest::newRow("history index 99 is the last entry") << std::function<void()>([] {
-        CheckedArray<Int16, 100> a;
-        a[99] = 1;
-    }) << std::optional<Failure>();
+    const auto row = [](const char *name, const std::function<void()> &work,
+                        std::optional<Failure> failure) { QTest::newRow(name) << work << failure; };
+    using Array = CheckedArray<Int16, 100>;
+    row(
+        "16-bit increment past the top", [] { Int16(32767) + 1; }, Failure::Overflow);
+    row(
+        "16-bit decrement past the bottom", [] { Int16(-32768) - 1; }, Failure::Overflow);
+    row(
+        "32-bit increment past the top", [] { Int32(std::numeric_limits<qint32>::max()) + 1; },
+        Failure::Overflow);
+    row(
+        "32-bit holds what 16 bits cannot", [] { Int32(32767) + 1; }, std::nullopt);
+    row(
+        "history index below 0", [] { Array()[-1] = 1; }, Failure::IndexOutOfRange);
+    row(
+        "history index 100", [] { Array()[Int16(100)] = 1; }, Failure::IndexOutOfRange);
+    row(
+        "history index 99 is the last entry", [] { Array()[99] = 1; }, std::nullopt);
 }
 
 void TestErrors::checkedArithmetic()
