@@ -51,6 +51,7 @@ void TestDesignated::stopsOnTheTypedNumber()
     PickDriver driver(classSize);
     for (int each : steps)
         driver.pickWithSteps(each);
+    QCOMPARE(driver.history().size(), steps.size()); // in a class of 3, a full history
 
     auto &rig = driver.rig;
     rig.view.numberCaptions.clear();
