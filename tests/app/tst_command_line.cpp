@@ -51,27 +51,25 @@ void TestCommandLine::opensClassOrRefuses_data()
     QTest::addColumn<int>("zoom");
 
     const QString a = m_root.filePath(classA);
-    const auto opens = [](const char *name, const QStringList &arguments,
-                          const QString &folder) -> QTestData & {
-        return QTest::newRow(name) << arguments << QString() << folder;
+    const auto opens = [](const char *name, const QStringList &arguments, const QString &folder,
+                          bool fullScreen = false, int zoom = 100) {
+        QTest::newRow(name) << arguments << QString() << folder << fullScreen << zoom;
     };
     const auto refuses = [](const char *name, const QStringList &arguments, const QString &message) {
         QTest::newRow(name) << arguments << message << u"start"_s << false << 100;
     };
 
-    opens("no argument stays where it started", {}, u"start"_s) << false << 100;
-    opens("Chinese folder name with a blank", {a}, classA) << false << 100;
-    opens("relative path, from the folder it starts in", {u"../"_s + classA}, classA)
-        << false << 100;
-    opens("rand.ini given opens its folder", {a + u"/rand.ini"_s}, classA) << false << 100;
+    opens("no argument stays where it started", {}, u"start"_s);
+    opens("Chinese folder name with a blank", {a}, classA);
+    opens("relative path, from the folder it starts in", {u"../"_s + classA}, classA);
+    opens("rand.ini given opens its folder", {a + u"/rand.ini"_s}, classA);
     opens("options before the class, zoom at its top",
-          {u"--full-screen"_s, u"--zoom"_s, u"400"_s, a}, classA)
-        << true << 400;
+          {u"--full-screen"_s, u"--zoom"_s, u"400"_s, a}, classA, true, 400);
 
     const QString caps = m_root.filePath(u"caps/RAND.INI"_s);
     if (onWindows()) {
-        opens("Windows: rand.ini in capitals", {caps}, u"caps"_s) << false << 100;
-        opens("Windows: quote left by a last backslash", {a + u'"'}, classA) << false << 100;
+        opens("Windows: rand.ini in capitals", {caps}, u"caps"_s);
+        opens("Windows: quote left by a last backslash", {a + u'"'}, classA);
     } else {
         refuses("Debian: RAND.INI is not the rand.ini read", {caps},
                 u"參數錯誤！應為班級資料夾或其中的設定檔 rand.ini，不是 "_s + caps);

@@ -19,9 +19,9 @@ private slots:
     void withoutRememberNothingIsWritten_data();
     void withoutRememberNothingIsWritten();
     void smallerClassKeepsTheOthersTurns();
-    void designatedPickLeavesTheSavedTurns();
+    void savedTurnsAfterTwoPicks_data();
+    void savedTurnsAfterTwoPicks();
     void absentMarksKeptForTheirDay();
-    void newRoundClearsTheSavedTurns();
 };
 
 // Five picks, a restart, then the rest of the class: everyone once before anyone twice.
@@ -37,7 +37,7 @@ void TestRememberedTurns::roundGoesOnAfterARestart()
         firstRun = historyOf(rig.controller.state());
         QCOMPARE(savedTurns(cls), firstRun);
     }
-    QVERIFY(!cls.files().contains(u"turns.lock"_s));
+    QVERIFY(!QFile::exists(cls.lockPath()));
 
     SeededRig rig(2u);
     start(rig, cls);
@@ -118,7 +118,7 @@ void TestRememberedTurns::withoutRememberNothingIsWritten()
 void TestRememberedTurns::smallerClassKeepsTheOthersTurns()
 {
     RememberedClass cls("Remember=1\r\n", 4);
-    cls.writeTurns(header + "Absent on 2026-03-09: 2 41\r\n3\r\n25\r\n37\r\n");
+    cls.writeTurns(turnsHeader + "Absent on 2026-03-09: 2 41\r\n3\r\n25\r\n37\r\n");
     SeededRig rig;
     start(rig, cls);
     QVERIFY(!rig.controller.ended());
@@ -129,18 +129,32 @@ void TestRememberedTurns::smallerClassKeepsTheOthersTurns()
     QVERIFY(cls.turnsBytes().contains("Absent on 2026-03-09: 2 41\r\n"));
 }
 
-void TestRememberedTurns::designatedPickLeavesTheSavedTurns()
+void TestRememberedTurns::savedTurnsAfterTwoPicks_data()
 {
+    QTest::addColumn<bool>("newRound"); // else a pick of number 7, typed
+    QTest::newRow("a designated pick leaves the saved turns") << false;
+    QTest::newRow("a new round clears the saved turns") << true;
+}
+
+void TestRememberedTurns::savedTurnsAfterTwoPicks()
+{
+    QFETCH(bool, newRound);
     RememberedClass cls;
     SeededRig rig;
     start(rig, cls);
     pick(rig);
     pick(rig);
     const QList<int> before = savedTurns(cls);
-    rig.view.chosenNumber = u"7"_s;
-    pick(rig);
-    QCOMPARE(rig.controller.state().currentNumber.value(), 7);
-    QCOMPARE(savedTurns(cls), before);
+    QCOMPARE(before.size(), 2);
+    if (newRound) {
+        rig.controller.startNewRound();
+    } else {
+        rig.view.chosenNumber = u"7"_s;
+        pick(rig);
+        QCOMPARE(rig.controller.state().currentNumber.value(), 7);
+    }
+    QCOMPARE(savedTurns(cls), newRound ? QList<int>{} : before);
+    QCOMPARE(historyOf(rig.controller.state()), savedTurns(cls));
 }
 
 void TestRememberedTurns::absentMarksKeptForTheirDay()
@@ -162,18 +176,6 @@ void TestRememberedTurns::absentMarksKeptForTheirDay()
     SeededRig rig;
     start(rig, cls, monday.addDays(1));
     QCOMPARE(rig.controller.state().absent, QSet<qint16>{});
-}
-
-void TestRememberedTurns::newRoundClearsTheSavedTurns()
-{
-    RememberedClass cls;
-    SeededRig rig;
-    start(rig, cls);
-    pick(rig);
-    pick(rig);
-    rig.controller.startNewRound();
-    QCOMPARE(historyOf(rig.controller.state()), QList<int>{});
-    QCOMPARE(savedTurns(cls), QList<int>{});
 }
 
 QTEST_GUILESS_MAIN(TestRememberedTurns)

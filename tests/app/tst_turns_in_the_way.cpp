@@ -9,55 +9,99 @@
 #include "files/PlatformFiles.h"
 
 #include <QDateTime>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <optional>
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+// What stands in the way besides the turns file's own bytes.
+enum class Obstacle { None, ReadOnlyFolder, UnreadableFile, DanglingLink };
+
+} // namespace
+
 class TestTurnsInTheWay : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void damagedFileStopsTheStartUntouched_data();
-    void damagedFileStopsTheStartUntouched();
+    void startStoppedUntouched_data();
+    void startStoppedUntouched();
     void secondWindowOnTheClassRefused();
     void lockOfAWindowGoneTakenOver_data();
     void lockOfAWindowGoneTakenOver();
-    void unwritableFolderStopsTheStart();
-    void turnsFileInTheWayStopsTheStart_data();
-    void turnsFileInTheWayStopsTheStart();
     void failedSaveEndsThePickUntouched_data();
     void failedSaveEndsThePickUntouched();
 };
 
-void TestTurnsInTheWay::damagedFileStopsTheStartUntouched_data()
+void TestTurnsInTheWay::startStoppedUntouched_data()
 {
-    QTest::addColumn<QByteArray>("bytes");
-    QTest::newRow("roster saved over it") << QByteArray("1\t王小明\r\n2\t李美玲\r\n");
-    QTest::newRow("a number twice") << header + "3\r\n3\r\n";
-    QTest::newRow("a word among the numbers") << header + "3\r\nseven\r\n";
-    QTest::newRow("empty file") << QByteArray();
+    QTest::addColumn<QByteArray>("turns"); // null: no turns file written
+    QTest::addColumn<Obstacle>("obstacle");
+    QTest::addColumn<QString>("message"); // <turns>, <folder> and <target> stand for the paths
+
+    const QString damaged = u"無法讀取輪次檔 <turns>！刪除此檔即可開始新的一輪。"_s;
+    QTest::newRow("roster saved over it")
+        << QByteArray("1\t王小明\r\n2\t李美玲\r\n") << Obstacle::None << damaged;
+    QTest::newRow("a number twice") << turnsHeader + "3\r\n3\r\n" << Obstacle::None << damaged;
+    QTest::newRow("a word among the numbers") << turnsHeader + "3\r\nseven\r\n"
+                                              << Obstacle::None << damaged;
+    QTest::newRow("empty file") << QByteArray("") << Obstacle::None << damaged;
+    QTest::newRow("a folder that cannot be written to")
+        << QByteArray() << Obstacle::ReadOnlyFolder << u"無法寫入班級資料夾 <folder>"_s;
+    QTest::newRow("a file that cannot be read is not damaged")
+        << turnsHeader + "3\r\n"
+        << Obstacle::UnreadableFile << u"沒有讀寫輪次檔 <turns> 的權限！請讓此檔可以讀寫。"_s;
+    QTest::newRow("a link to nothing is not an unwritable folder")
+        << QByteArray() << Obstacle::DanglingLink
+        << u"輪次檔 <turns> 是連結，但它指向的 <target> 不存在！"_s;
 }
 
-void TestTurnsInTheWay::damagedFileStopsTheStartUntouched()
+void TestTurnsInTheWay::startStoppedUntouched()
 {
-    QFETCH(QByteArray, bytes);
+    QFETCH(QByteArray, turns);
+    QFETCH(Obstacle, obstacle);
+    QFETCH(QString, message);
+
     RememberedClass cls;
-    cls.writeTurns(bytes);
+    if (!turns.isNull())
+        cls.writeTurns(turns);
+    const QString target = QDir(cls.dir()).filePath(u"gone.txt"_s);
+    const QFile::Permissions folderPermissions = QFile::permissions(cls.dir());
+    const auto restore = qScopeGuard([&] { QFile::setPermissions(cls.dir(), folderPermissions); });
+    if (obstacle == Obstacle::ReadOnlyFolder) {
+        QVERIFY(QFile::setPermissions(cls.dir(),
+                                      QFile::ReadOwner | QFile::ExeOwner | QFile::ReadUser
+                                          | QFile::ExeUser));
+        QFile probe(QDir(cls.dir()).filePath(u"probe"_s));
+        if (probe.open(QIODevice::WriteOnly)) {
+            probe.remove();
+            QSKIP("this user writes into read-only folders");
+        }
+    } else if (obstacle == Obstacle::UnreadableFile) {
+        QVERIFY(QFile::setPermissions(cls.turnsPath(), QFile::WriteOwner));
+        if (QFile(cls.turnsPath()).open(QIODevice::ReadOnly))
+            QSKIP("this user reads files without read permission");
+    } else if (obstacle == Obstacle::DanglingLink
+               && (onWindows() || !QFile::link(target, cls.turnsPath()))) {
+        QSKIP("no symbolic links here");
+    }
+    message.replace(u"<turns>"_s, QDir::toNativeSeparators(cls.turnsPath()))
+        .replace(u"<folder>"_s, QDir::toNativeSeparators(cls.dir()))
+        .replace(u"<target>"_s, QDir::toNativeSeparators(target));
+    const QByteArray before = cls.turnsBytes();
     {
         SeededRig rig;
         start(rig, cls);
         QVERIFY(rig.controller.ended());
-        QCOMPARE(rig.dialog.texts,
-                 QStringList{errorDialogText(u"無法讀取輪次檔 "_s
-                                             + QDir::toNativeSeparators(cls.turnsPath())
-                                             + u"！刪除此檔即可開始新的一輪。"_s)});
+        QCOMPARE(rig.dialog.texts, QStringList{errorDialogText(message)});
         QCOMPARE(rig.dialog.lastStatus, 1);
     }
-    QCOMPARE(cls.turnsBytes(), bytes);
-    QVERIFY(!cls.files().contains(u"turns.lock"_s));
+    QCOMPARE(cls.turnsBytes(), before);
+    QVERIFY(!QFile::exists(cls.lockPath()));
 }
 
 void TestTurnsInTheWay::secondWindowOnTheClassRefused()
@@ -69,14 +113,14 @@ void TestTurnsInTheWay::secondWindowOnTheClassRefused()
         SeededRig second;
         start(second, cls);
         QVERIFY(second.controller.ended());
-        const QString lock = QDir::toNativeSeparators(QDir(cls.dir()).filePath(u"turns.lock"_s));
+        const QString lock = QDir::toNativeSeparators(cls.lockPath());
         QCOMPARE(second.dialog.texts,
                  QStringList{errorDialogText(u"此班級已在另一個視窗開啟！若並沒有，請刪除 "_s + lock
                                              + u" 再開啟此班級。"_s)});
     }
     // The refused start took nothing from the first window, which goes on keeping its turns and
     // can keep its lock fresh for other computers, also where it holds the lock without sharing.
-    QVERIFY(touchFile(QDir(cls.dir()).filePath(u"turns.lock"_s)));
+    QVERIFY(touchFile(cls.lockPath()));
     pick(first);
     QVERIFY(!first.controller.ended());
     QCOMPARE(savedTurns(cls), historyOf(first.controller.state()));
@@ -104,8 +148,7 @@ void TestTurnsInTheWay::lockOfAWindowGoneTakenOver()
     QFETCH(int, ageSeconds);
     QFETCH(QString, refusal);
     RememberedClass cls;
-    const QString lockPath = QDir(cls.dir()).filePath(u"turns.lock"_s);
-    QFile file(lockPath);
+    QFile file(cls.lockPath());
     QVERIFY(file.open(QIODevice::WriteOnly));
     QVERIFY(file.write(lock) == lock.size() && file.flush());
     QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-ageSeconds),
@@ -114,60 +157,11 @@ void TestTurnsInTheWay::lockOfAWindowGoneTakenOver()
     SeededRig rig;
     start(rig, cls);
     QStringList texts;
-    const QString lockNamed = refusal + QDir::toNativeSeparators(lockPath);
     if (!refusal.isEmpty())
-        texts.append(errorDialogText(lockNamed + u" 再開啟此班級。"_s));
+        texts.append(errorDialogText(refusal + QDir::toNativeSeparators(cls.lockPath())
+                                     + u" 再開啟此班級。"_s));
     QCOMPARE(rig.dialog.texts, texts);
     QCOMPARE(rig.controller.ended(), !refusal.isEmpty());
-}
-
-void TestTurnsInTheWay::unwritableFolderStopsTheStart()
-{
-    RememberedClass cls;
-    QFile::Permissions readOnly = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadUser
-        | QFile::ExeUser;
-    QVERIFY(QFile::setPermissions(cls.dir(), readOnly));
-    QFile probe(QDir(cls.dir()).filePath(u"probe"_s));
-    if (probe.open(QIODevice::WriteOnly)) {
-        probe.remove();
-        QFile::setPermissions(cls.dir(), readOnly | QFile::WriteOwner | QFile::WriteUser);
-        QSKIP("this user writes into read-only folders");
-    }
-    SeededRig rig;
-    start(rig, cls);
-    QFile::setPermissions(cls.dir(), readOnly | QFile::WriteOwner | QFile::WriteUser);
-    QVERIFY(rig.controller.ended());
-    QCOMPARE(rig.dialog.texts,
-             QStringList{
-                 errorDialogText(u"無法寫入班級資料夾 "_s + QDir::toNativeSeparators(cls.dir()))});
-}
-
-void TestTurnsInTheWay::turnsFileInTheWayStopsTheStart_data()
-{
-    QTest::addColumn<bool>("danglingLink"); // else a file this user may not read
-    QTest::newRow("a file that cannot be read is not damaged") << false;
-    QTest::newRow("a link to nothing is not an unwritable folder") << true;
-}
-
-void TestTurnsInTheWay::turnsFileInTheWayStopsTheStart()
-{
-    QFETCH(bool, danglingLink);
-    RememberedClass cls;
-    const QString path = QDir::toNativeSeparators(cls.turnsPath());
-    const QString missing = QDir::toNativeSeparators(QDir(cls.dir()).filePath(u"gone.txt"_s));
-    QString message = u"輪次檔 "_s + path + u" 是連結，但它指向的 "_s + missing + u" 不存在！"_s;
-    if (danglingLink && (onWindows() || !QFile::link(missing, cls.turnsPath())))
-        QSKIP("no symbolic links here");
-    if (!danglingLink) {
-        cls.writeTurns(header + "3\r\n");
-        QVERIFY(QFile::setPermissions(cls.turnsPath(), QFile::WriteOwner));
-        if (QFile(cls.turnsPath()).open(QIODevice::ReadOnly))
-            QSKIP("this user reads files without read permission");
-        message = u"沒有讀寫輪次檔 "_s + path + u" 的權限！請讓此檔可以讀寫。"_s;
-    }
-    SeededRig rig;
-    start(rig, cls);
-    QCOMPARE(rig.dialog.texts, QStringList{errorDialogText(message)});
 }
 
 void TestTurnsInTheWay::failedSaveEndsThePickUntouched_data()

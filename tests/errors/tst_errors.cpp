@@ -12,6 +12,8 @@
 #include <functional>
 #include <limits>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 class RecordingReporter final : public ErrorReporter
@@ -42,17 +44,15 @@ private slots:
 void TestErrors::conversionTo16Bits_data()
 {
     QTest::addColumn<double>("value");
-    QTest::addColumn<int>("expected"); // -1000000 marks an overflow
+    QTest::addColumn<QString>("outcome");
 
-    const int overflow = -1000000;
-    QTest::newRow("half rounds down to even") << 2.5 << 2;
-    QTest::newRow("half rounds up to even") << 3.5 << 4;
-    QTest::newRow("negative half to even") << -2.5 << -2;
-    QTest::newRow("class size 40.5 gives 40") << 40.5 << 40;
-    QTest::newRow("class size 41.5 gives 42") << 41.5 << 42;
-    QTest::newRow("just below the top rounds in") << 32767.4 << 32767;
+    const QString overflow = failed(Failure::Overflow);
+    QTest::newRow("half rounds down to even: class size 40.5 gives 40") << 40.5 << u"40"_s;
+    QTest::newRow("half rounds up to even: class size 41.5 gives 42") << 41.5 << u"42"_s;
+    QTest::newRow("negative half to even") << -2.5 << u"-2"_s;
+    QTest::newRow("just below the top rounds in") << 32767.4 << u"32767"_s;
     QTest::newRow("top half rounds out to 32768") << 32767.5 << overflow;
-    QTest::newRow("bottom half rounds in to even") << -32768.5 << -32768;
+    QTest::newRow("bottom half rounds in to even") << -32768.5 << u"-32768"_s;
     QTest::newRow("one past the bottom") << -32769.0 << overflow;
     QTest::newRow("not a number is no number") << std::nan("") << overflow;
     QTest::newRow("infinity") << std::numeric_limits<double>::infinity() << overflow;
@@ -61,13 +61,8 @@ void TestErrors::conversionTo16Bits_data()
 void TestErrors::conversionTo16Bits()
 {
     QFETCH(double, value);
-    QFETCH(int, expected);
-
-    if (expected == -1000000) {
-        QCOMPARE(failureOf([&] { toInt16(value); }), Failure::Overflow);
-    } else {
-        QCOMPARE(toInt16(value).value(), expected);
-    }
+    QFETCH(QString, outcome);
+    QCOMPARE(outcomeOf([&] { return QString::number(toInt16(value).value()); }), outcome);
 }
 
 void TestErrors::checkedArithmetic_data()
@@ -75,27 +70,24 @@ void TestErrors::checkedArithmetic_data()
     QTest::addColumn<std::function<void()>>("work");
     QTest::addColumn<std::optional<Failure>>("failure");
 
-    QTest::newRow("16-bit increment past the top")
-        << std::function<void()>([] { Int16(32767) + 1; }) << std::optional(Failure::Overflow);
-    QTest::newRow("16-bit decrement past the bottom")
-        << std::function<void()>([] { Int16(-32768) - 1; }) << std::optional(Failure::Overflow);
-    QTest::newRow("32-bit increment past the top")
-        << std::function<void()>([] { Int32(std::numeric_limits<qint32>::max()) + 1; })
-        << std::optional(Failure::Overflow);
-    QTest::newRow("32-bit holds what 16 bits cannot")
-        << std::function<void()>([] { Int32(32767) + 1; }) << std::optional<Failure>();
-    QTest::newRow("history index below 0") << std::function<void()>([] {
-        CheckedArray<Int16, 100> a;
-        a[-1] = 1;
-    }) << std::optional(Failure::IndexOutOfRange);
-    QTest::newRow("history index 100") << std::function<void()>([] {
-        CheckedArray<Int16, 100> a;
-        a[Int16(100)] = 1;
-    }) << std::optional(Failure::IndexOutOfRange);
-    QTest::newRow("history index 99 is the last entry") << std::function<void()>([] {
-        CheckedArray<Int16, 100> a;
-        a[99] = 1;
-    }) << std::optional<Failure>();
+    const auto row = [](const char *name, const std::function<void()> &work,
+                        std::optional<Failure> failure) { QTest::newRow(name) << work << failure; };
+    using Array = CheckedArray<Int16, 100>;
+    row(
+        "16-bit increment past the top", [] { Int16(32767) + 1; }, Failure::Overflow);
+    row(
+        "16-bit decrement past the bottom", [] { Int16(-32768) - 1; }, Failure::Overflow);
+    row(
+        "32-bit increment past the top", [] { Int32(std::numeric_limits<qint32>::max()) + 1; },
+        Failure::Overflow);
+    row(
+        "32-bit holds what 16 bits cannot", [] { Int32(32767) + 1; }, std::nullopt);
+    row(
+        "history index below 0", [] { Array()[-1] = 1; }, Failure::IndexOutOfRange);
+    row(
+        "history index 100", [] { Array()[Int16(100)] = 1; }, Failure::IndexOutOfRange);
+    row(
+        "history index 99 is the last entry", [] { Array()[99] = 1; }, std::nullopt);
 }
 
 void TestErrors::checkedArithmetic()

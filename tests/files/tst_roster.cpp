@@ -1,3 +1,4 @@
+#include "ClassFolder.h"
 #include "FileTesting.h"
 
 #include "files/Roster.h"
@@ -9,12 +10,9 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // One line per number in order, as a teacher writes a roster.
-QString rosterOf(int count)
+QByteArray rosterOf(int count)
 {
-    QString roster;
-    for (int n = 1; n <= count; ++n)
-        roster += u"%1\tStudent %1\r\n"_s.arg(n);
-    return roster;
+    return (ClassFolder::namesFor(count).join(u"\r\n"_s) + u"\r\n"_s).toUtf8();
 }
 
 } // namespace
@@ -38,93 +36,75 @@ void TestRoster::looksUpName_data()
 {
     QTest::addColumn<QByteArray>("roster");
     QTest::addColumn<int>("currentNumber");
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<std::optional<Failure>>("failure");
+    QTest::addColumn<QString>("outcome");
 
-    const std::optional<Failure> none;
-    const auto row = [](const char *name, const QString &roster, int currentNumber) -> QTestData & {
-        return QTest::newRow(name) << roster.toUtf8() << currentNumber;
+    const auto row = [](const char *name, const QByteArray &roster, int currentNumber,
+                        const QString &outcome) {
+        QTest::newRow(name) << roster << currentNumber << outcome;
     };
-
-    row("line n gives number n: first", rosterOf(40), 1) << u"Student 1"_s << none;
-    row("line n gives number n: middle", rosterOf(40), 17) << u"Student 17"_s << none;
-    row("line n gives number n: last", rosterOf(40), 40) << u"Student 40"_s << none;
+    row("line n gives number n: first", rosterOf(40), 1, ClassFolder::nameOf(1));
+    row("line n gives number n: middle", rosterOf(40), 17, ClassFolder::nameOf(17));
+    row("line n gives number n: last", rosterOf(40), 40, ClassFolder::nameOf(40));
     row("number standing below its line is not reached",
-        u"1\tA\r\n2\tB\r\n3\tC\r\n4\tD\r\n6\tF\r\n7\tG\r\n5\tE\r\n"_s, 5)
-        << QString() << none;
-    row("later match wins", u"2\tEarly\r\n2\tLate\r\n"_s, 2) << u"Late"_s << none;
-    row("extra fields are ignored", u"1\tA\tnote\tmore\r\n"_s, 1) << u"A"_s << none;
-    row("leading zero does not match", u"1\tA\r\n02\tB\r\n"_s, 2) << QString() << none;
-    row("trailing blank after the number does not match", u"1 \tA\r\n"_s, 1) << QString() << none;
-    row("line without tab that does not match is fine", u"heading\r\n2\tB\r\n"_s, 2)
-        << u"B"_s << none;
-    row("empty line below those read is not reached", u"1\tA\r\n\r\n"_s, 1) << u"A"_s << none;
-    row("name keeps its blanks", u"1\t A B \r\n"_s, 1) << u" A B "_s << none;
-    row("lone LF line ends", u"1\tA\n2\tB\n"_s, 2) << u"B"_s << none;
-    row("class number 0 reads no line", QString(), 0) << QString() << none;
-    row("negative class number reads no line", QString(), -3) << QString() << none;
-    QTest::newRow("roster saved as Big5 with backslash trail bytes")
-        << QByteArray("1\t\xB3\x5C\xA5\x5C\r\n2\t\xF9\xD6\xF9\xD8\r\n") << 2 << u"碁裏"_s << none;
-    QTest::newRow("roster saved as UTF-16 spreadsheet text")
-        << utf16WithBom(u"1\t陳大文\r\n2\t李小明\r\n"_s, QStringConverter::Utf16LE) << 2
-        << u"李小明"_s << none;
+        "1\tA\r\n2\tB\r\n3\tC\r\n4\tD\r\n6\tF\r\n7\tG\r\n5\tE\r\n", 5, QString());
+    row("later match wins", "2\tEarly\r\n2\tLate\r\n", 2, u"Late"_s);
+    row("extra fields are ignored", "1\tA\tnote\tmore\r\n", 1, u"A"_s);
+    row("leading zero does not match", "1\tA\r\n02\tB\r\n", 2, QString());
+    row("trailing blank after the number does not match", "1 \tA\r\n", 1, QString());
+    row("line without tab that does not match is fine", "heading\r\n2\tB\r\n", 2, u"B"_s);
+    row("empty line below those read is not reached", "1\tA\r\n\r\n", 1, u"A"_s);
+    row("name keeps its blanks", "1\t A B \r\n", 1, u" A B "_s);
+    row("lone LF line ends", "1\tA\n2\tB\n", 2, u"B"_s);
+    row("class number 0 reads no line", QByteArray(), 0, QString());
+    row("negative class number reads no line", QByteArray(), -3, QString());
+    row("roster saved as Big5 with backslash trail bytes",
+        "1\t\xB3\x5C\xA5\x5C\r\n2\t\xF9\xD6\xF9\xD8\r\n", 2, u"碁裏"_s);
+    row("roster saved as UTF-16 spreadsheet text",
+        utf16WithBom(u"1\t陳大文\r\n2\t李小明\r\n"_s, QStringConverter::Utf16LE), 2, u"李小明"_s);
 
-    row("CSV: quotes around number and name are taken off", u"\"1\",\"A\"\r\n"_s, 1)
-        << u"A"_s << none;
-    row("CSV: comma inside a quoted name", u"1,\"Chan, Tai Man\",,\r\n"_s, 1)
-        << u"Chan, Tai Man"_s << none;
-    row("CSV: doubled quote is one quote", u"1,\"Tai \"\"Rock\"\" Man\"\r\n"_s, 1)
-        << u"Tai \"Rock\" Man"_s << none;
-    row("tab wins over comma in a name", u"1\tChan, Tai Man\r\n"_s, 1)
-        << u"Chan, Tai Man"_s << none;
-    QTest::newRow("Excel CSV UTF-8: byte-order mark before the first line")
-        << QByteArray("\xEF\xBB\xBF") + u"1,陳大文\r\n2,B\r\n"_s.toUtf8() << 1 << u"陳大文"_s
-        << none;
-    QTest::newRow("Excel CSV (Comma delimited) in Big5")
-        << QByteArray("1,\xB3\x5C\xA5\x5C\r\n2,\"\xF9\xD6,\xF9\xD8\"\r\n") << 2 << u"碁,裏"_s
-        << none;
+    row("CSV: quotes around number and name are taken off", "\"1\",\"A\"\r\n", 1, u"A"_s);
+    row("CSV: comma inside a quoted name", "1,\"Chan, Tai Man\",,\r\n", 1, u"Chan, Tai Man"_s);
+    row("CSV: doubled quote is one quote", "1,\"Tai \"\"Rock\"\" Man\"\r\n", 1,
+        u"Tai \"Rock\" Man"_s);
+    row("tab wins over comma in a name", "1\tChan, Tai Man\r\n", 1, u"Chan, Tai Man"_s);
+    row("Excel CSV UTF-8: byte-order mark before the first line",
+        "\xEF\xBB\xBF" + u"1,陳大文\r\n2,B\r\n"_s.toUtf8(), 1, u"陳大文"_s);
+    row("Excel CSV (Comma delimited) in Big5", "1,\xB3\x5C\xA5\x5C\r\n2,\"\xF9\xD6,\xF9\xD8\"\r\n",
+        2, u"碁,裏"_s);
     row("LibreOffice CSV: UTF-8, LF, quotes only where needed",
-        u"1,陳大文\n2,\"李,小明\"\n3,張三\n"_s, 2)
-        << u"李,小明"_s << none;
+        u"1,陳大文\n2,\"李,小明\"\n3,張三\n"_s.toUtf8(), 2, u"李,小明"_s);
 
-    const auto failing = [](Failure kind) { return std::optional(kind); };
-    row("fewer lines than the class number", u"1\tA\r\n"_s, 2)
-        << QString() << failing(Failure::ReadPastEnd);
-    row("empty line among those read", u"1\tA\r\n\r\n3\tC\r\n"_s, 3)
-        << QString() << failing(Failure::IndexOutOfRange);
-    row("matching line with neither tab nor comma", u"1\tA\r\n2\r\n"_s, 2)
-        << QString() << failing(Failure::IndexOutOfRange);
+    row("fewer lines than the class number", "1\tA\r\n", 2, failed(Failure::ReadPastEnd));
+    row("empty line among those read", "1\tA\r\n\r\n3\tC\r\n", 3, failed(Failure::IndexOutOfRange));
+    row("matching line with neither tab nor comma", "1\tA\r\n2\r\n", 2,
+        failed(Failure::IndexOutOfRange));
 }
 
 void TestRoster::looksUpName()
 {
     QFETCH(QByteArray, roster);
     QFETCH(int, currentNumber);
-    QFETCH(QString, name);
-    QFETCH(std::optional<Failure>, failure);
-
+    QFETCH(QString, outcome);
     const QString path = writeFile(m_dir, u"roster.txt"_s, roster);
-    QString found;
-    QCOMPARE(failureOf([&] { found = studentName(path, currentNumber); }), failure);
-    QCOMPARE(found, name);
+    QCOMPARE(outcomeOf([&] { return studentName(path, currentNumber); }), outcome);
 }
 
 void TestRoster::reportsRemovedFile()
 {
-    const QString path = writeFile(m_dir, u"removed.txt"_s, rosterOf(3).toUtf8());
-    QCOMPARE(studentName(path, 3), u"Student 3"_s);
+    const QString path = writeFile(m_dir, u"removed.txt"_s, rosterOf(3));
+    QCOMPARE(studentName(path, 3), ClassFolder::nameOf(3));
     QVERIFY(QFile::remove(path));
     QCOMPARE(failureOf([&] { studentName(path, 3); }), Failure::CannotOpen);
 }
 
 void TestRoster::findsPathWrittenWithBackslashes()
 {
-    writeFile(m_dir, u"名單/三年甲班.txt"_s, rosterOf(2).toUtf8());
+    writeFile(m_dir, u"名單/三年甲班.txt"_s, rosterOf(2));
     const QString previous = QDir::currentPath();
     QVERIFY(QDir::setCurrent(m_dir.path()));
     const QString name = studentName(u"名單\\三年甲班.txt"_s, 2);
     QDir::setCurrent(previous);
-    QCOMPARE(name, u"Student 2"_s);
+    QCOMPARE(name, ClassFolder::nameOf(2));
 }
 
 void TestRoster::bundledBig5ClassMatchesUtf8Class()

@@ -13,8 +13,6 @@ class TestTextReading : public QObject
 private slots:
     void readsLinesInEachEncoding_data();
     void readsLinesInEachEncoding();
-    void refusesOverlongLines_data();
-    void refusesOverlongLines();
     void reportsFilesThatCannotBeOpened_data();
     void reportsFilesThatCannotBeOpened();
 
@@ -79,6 +77,20 @@ void TestTextReading::readsLinesInEachEncoding_data()
     straddlingLines.append(QString(35, u'x') + u"中文"_s);
     QTest::newRow("UTF-8 character across the inspected start stays UTF-8")
         << straddling << straddlingLines;
+
+    // A line too long to be a roster's is not read, nor are the lines after it.
+    constexpr qsizetype limit = TextLineReader::maxLineBytes;
+    QTest::newRow("line of exactly 64 KiB is read")
+        << QByteArray(limit, 'x') + "\r\nnext" << QStringList{QString(limit, u'x'), u"next"_s};
+    QTest::newRow("line one byte over 64 KiB")
+        << QByteArray(limit + 1, 'x') + "\r\nnext" << QStringList();
+    QTest::newRow("last line over 64 KiB without line end")
+        << QByteArray(limit + 1, 'x') << QStringList();
+    QTest::newRow("UTF-16 line over 64 KiB")
+        << utf16WithBom(QString(limit / 2 + 1, u'x') + u"\r\n"_s, QStringConverter::Utf16LE)
+        << QStringList();
+    QTest::newRow("large file without line ends is not held whole")
+        << QByteArray(8 * 1024 * 1024, 'x') << QStringList();
 }
 
 void TestTextReading::readsLinesInEachEncoding()
@@ -90,34 +102,6 @@ void TestTextReading::readsLinesInEachEncoding()
     for (const QString &line : lines)
         QCOMPARE(reader.readLine(), line);
     QCOMPARE(failureOf([&] { reader.readLine(); }), Failure::ReadPastEnd);
-}
-
-void TestTextReading::refusesOverlongLines_data()
-{
-    QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<std::optional<Failure>>("failure");
-
-    constexpr qsizetype limit = TextLineReader::maxLineBytes;
-    const std::optional<Failure> none;
-    QTest::newRow("line of exactly 64 KiB is read") << QByteArray(limit, 'x') + "\r\nnext" << none;
-    QTest::newRow("line one byte over 64 KiB")
-        << QByteArray(limit + 1, 'x') + "\r\nnext" << std::optional(Failure::ReadPastEnd);
-    QTest::newRow("last line over 64 KiB without line end")
-        << QByteArray(limit + 1, 'x') << std::optional(Failure::ReadPastEnd);
-    QTest::newRow("UTF-16 line over 64 KiB")
-        << utf16WithBom(QString(limit / 2 + 1, u'x') + u"\r\n"_s, QStringConverter::Utf16LE)
-        << std::optional(Failure::ReadPastEnd);
-    QTest::newRow("large file without line ends is not held whole")
-        << QByteArray(8 * 1024 * 1024, 'x') << std::optional(Failure::ReadPastEnd);
-}
-
-void TestTextReading::refusesOverlongLines()
-{
-    QFETCH(QByteArray, bytes);
-    QFETCH(std::optional<Failure>, failure);
-
-    TextLineReader reader(writeFile(m_dir, u"long.txt"_s, bytes));
-    QCOMPARE(failureOf([&] { reader.readLine(); }), failure);
 }
 
 void TestTextReading::reportsFilesThatCannotBeOpened_data()

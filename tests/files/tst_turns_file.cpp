@@ -1,3 +1,5 @@
+#include "ExpectedTexts.h"
+
 #include "files/TurnsFile.h"
 
 #include <QTest>
@@ -6,8 +8,21 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QByteArray header = "Tombolix turns: the numbers picked in this round, oldest first. "
-                          "Delete this file to start a new round.\r\n";
+// The turns a file gives, then "absent on" the day and its numbers, as one string; or "refused".
+QString outcomeOf(const QByteArray &bytes)
+{
+    const std::optional<SavedTurns> read = parseTurns(bytes);
+    if (!read)
+        return u"refused"_s;
+    QStringList parts;
+    for (qint16 n : read->turns)
+        parts.append(QString::number(n));
+    if (!read->absent.isEmpty())
+        parts.append(u"absent on "_s + read->absentDate.toString(Qt::ISODate) + u':');
+    for (qint16 n : read->absent)
+        parts.append(QString::number(n));
+    return parts.join(u' ');
+}
 
 } // namespace
 
@@ -18,10 +33,8 @@ class TestTurnsFile : public QObject
 private slots:
     void roundTrip_data();
     void roundTrip();
-    void readsWhatATeacherMayLeave_data();
-    void readsWhatATeacherMayLeave();
-    void refusesDamagedFiles_data();
-    void refusesDamagedFiles();
+    void readsEditsRefusesDamage_data();
+    void readsEditsRefusesDamage();
     void namesNeverBreakALine();
 };
 
@@ -59,74 +72,59 @@ void TestTurnsFile::roundTrip()
         QCOMPARE(read->absentDate, absentDate);
 }
 
-void TestTurnsFile::readsWhatATeacherMayLeave_data()
+void TestTurnsFile::readsEditsRefusesDamage_data()
 {
     QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<QList<qint16>>("turns");
-    QTest::addColumn<QList<qint16>>("absent");
+    QTest::addColumn<QString>("outcome");
 
-    QTest::newRow("LF line ends from another editor") << QByteArray(header).replace("\r\n", "\n")
-            + "5\n9\n" << QList<qint16>{5, 9} << QList<qint16>{};
-    QTest::newRow("byte order mark from Notepad") << "\xEF\xBB\xBF" + header + "5\r\n"
-                                                  << QList<qint16>{5} << QList<qint16>{};
-    QTest::newRow("blank lines and no last line end")
-        << header + "\r\n5\r\n\r\n  \r\n9" << QList<qint16>{5, 9} << QList<qint16>{};
-    QTest::newRow("name edited, number kept") << header + "5\tsomeone else\t42\r\n"
-                                              << QList<qint16>{5} << QList<qint16>{};
-    QTest::newRow("absent line in other letter case, numbers unsorted") << header
-            + "ABSENT ON 2026-03-09: 9 4 9\r\n1\r\n" << QList<qint16>{1} << QList<qint16>{4, 9};
-    QTest::newRow("first line only") << header << QList<qint16>{} << QList<qint16>{};
-}
+    const auto row = [](const char *name, const QByteArray &bytes, const QString &outcome) {
+        QTest::newRow(name) << bytes << outcome;
+    };
+    row("LF line ends from another editor",
+        QByteArray(turnsHeader).replace("\r\n", "\n") + "5\n9\n", u"5 9"_s);
+    row("byte order mark from Notepad", "\xEF\xBB\xBF" + turnsHeader + "5\r\n", u"5"_s);
+    row("blank lines and no last line end", turnsHeader + "\r\n5\r\n\r\n  \r\n9", u"5 9"_s);
+    row("name edited, number kept", turnsHeader + "5\tsomeone else\t42\r\n", u"5"_s);
+    row("absent line in other letter case, numbers unsorted",
+        turnsHeader + "ABSENT ON 2026-03-09: 9 4 9\r\n1\r\n", u"1 absent on 2026-03-09: 4 9"_s);
+    row("first line only", turnsHeader, QString());
 
-void TestTurnsFile::readsWhatATeacherMayLeave()
-{
-    QFETCH(QByteArray, bytes);
-    QFETCH(QList<qint16>, turns);
-    QFETCH(QList<qint16>, absent);
-
-    const std::optional<SavedTurns> read = parseTurns(bytes);
-    QVERIFY(read);
-    QCOMPARE(read->turns, turns);
-    QCOMPARE(read->absent, absent);
-}
-
-void TestTurnsFile::refusesDamagedFiles_data()
-{
-    QTest::addColumn<QByteArray>("bytes");
-
-    QByteArray hundred = header;
+    // Each of these would give a wrong round, or none, if read.
+    const auto refused = [](const char *name, const QByteArray &bytes) {
+        QTest::newRow(name) << bytes << u"refused"_s;
+    };
+    QByteArray hundred = turnsHeader;
     for (int n = 1; n <= 100; ++n)
         hundred += QByteArray::number(n) + "\r\n";
-
-    QTest::newRow("empty file") << QByteArray();
-    QTest::newRow("another file saved over it")
-        << QByteArray("File=class.txt\r\nMaxClassNo=40\r\n");
-    QTest::newRow("first line deleted") << QByteArray("5\r\n9\r\n");
-    QTest::newRow("same number twice would give two turns") << header + "5\r\n5\r\n";
-    QTest::newRow("zero is no class number") << header + "0\r\n";
-    QTest::newRow("negative number") << header + "-3\r\n";
-    QTest::newRow("number with a sign") << header + "+3\r\n";
-    QTest::newRow("beyond 16 bits would overflow") << header + "32768\r\n";
-    QTest::newRow("digits too many to convert") << header + "99999999999999999999\r\n";
-    QTest::newRow("number in words") << header + "seven\r\n";
-    QTest::newRow("blank inside a number") << header + "1 2\r\n";
-    QTest::newRow("name without its tab") << header + "5 王小明\r\n";
-    QTest::newRow("more turns than a round holds") << hundred;
-    QTest::newRow("absent date not a day") << header + "Absent on 2026-02-30: 4\r\n";
-    QTest::newRow("absent date missing") << header + "Absent on: 4\r\n";
-    QTest::newRow("absent number zero") << header + "Absent on 2026-03-09: 0\r\n";
-    QTest::newRow("absent number in words") << header + "Absent on 2026-03-09: four\r\n";
-    QTest::newRow("two absent lines")
-        << header + "Absent on 2026-03-09: 4\r\nAbsent on 2026-03-09: 5\r\n";
-    QTest::newRow("not UTF-8 (a Big5 name)") << header + "5\t\xA4\xFD\xA4\x70\xA9\xFA\r\n";
-    QTest::newRow("UTF-16 from a Save As") << QByteArray("\xFF\xFET\0o\0m\0", 8);
-    QTest::newRow("larger than any turns file") << header + QByteArray(maxTurnsFileBytes, '\n');
+    refused("empty file", QByteArray());
+    refused("another file saved over it", "File=class.txt\r\nMaxClassNo=40\r\n");
+    refused("first line deleted", "5\r\n9\r\n");
+    refused("same number twice would give two turns", turnsHeader + "5\r\n5\r\n");
+    refused("zero is no class number", turnsHeader + "0\r\n");
+    refused("negative number", turnsHeader + "-3\r\n");
+    refused("number with a sign", turnsHeader + "+3\r\n");
+    refused("beyond 16 bits would overflow", turnsHeader + "32768\r\n");
+    refused("digits too many to convert", turnsHeader + "99999999999999999999\r\n");
+    refused("number in words", turnsHeader + "seven\r\n");
+    refused("blank inside a number", turnsHeader + "1 2\r\n");
+    refused("name without its tab", turnsHeader + "5 王小明\r\n");
+    refused("more turns than a round holds", hundred);
+    refused("absent date not a day", turnsHeader + "Absent on 2026-02-30: 4\r\n");
+    refused("absent date missing", turnsHeader + "Absent on: 4\r\n");
+    refused("absent number zero", turnsHeader + "Absent on 2026-03-09: 0\r\n");
+    refused("absent number in words", turnsHeader + "Absent on 2026-03-09: four\r\n");
+    refused("two absent lines",
+            turnsHeader + "Absent on 2026-03-09: 4\r\nAbsent on 2026-03-09: 5\r\n");
+    refused("not UTF-8 (a Big5 name)", turnsHeader + "5\t\xA4\xFD\xA4\x70\xA9\xFA\r\n");
+    refused("UTF-16 from a Save As", QByteArray("\xFF\xFET\0o\0m\0", 8));
+    refused("larger than any turns file", turnsHeader + QByteArray(maxTurnsFileBytes, '\n'));
 }
 
-void TestTurnsFile::refusesDamagedFiles()
+void TestTurnsFile::readsEditsRefusesDamage()
 {
     QFETCH(QByteArray, bytes);
-    QCOMPARE(parseTurns(bytes).has_value(), false);
+    QFETCH(QString, outcome);
+    QCOMPARE(outcomeOf(bytes), outcome);
 }
 
 // A name from a CSV roster may hold line breaks or tabs; the file stays one number a line.
@@ -134,7 +132,7 @@ void TestTurnsFile::namesNeverBreakALine()
 {
     const QStringList names{u"Anne\r\nMarie"_s, u"Tab\there"_s};
     const QByteArray bytes = formatTurns({{1, 2}, QDate(), {}}, names);
-    QCOMPARE(bytes, header + "1\tAnne Marie\r\n2\tTab here\r\n");
+    QCOMPARE(bytes, turnsHeader + "1\tAnne Marie\r\n2\tTab here\r\n");
     const std::optional<SavedTurns> read = parseTurns(bytes);
     QVERIFY(read);
     QCOMPARE(read->turns, (QList<qint16>{1, 2}));

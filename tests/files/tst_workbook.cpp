@@ -21,19 +21,19 @@ QString shown(const QList<RosterLine> &lines)
     return parts.join(u' ');
 }
 
+QString fault(WorkbookFault kind)
+{
+    return u"fault "_s + QString::number(int(kind));
+}
+
 // The lines a workbook gives, or the fault it is refused for, as one string.
 QString outcomeOf(const QString &path, const QString &sheet = {})
 {
     try {
         return shown(readWorkbook(path, sheet));
     } catch (const WorkbookError &error) {
-        return u"fault "_s + QString::number(int(error.fault()));
+        return fault(error.fault());
     }
-}
-
-QString fault(WorkbookFault kind)
-{
-    return u"fault "_s + QString::number(int(kind));
 }
 
 QByteArray numberedRows(int count)
@@ -199,67 +199,59 @@ void TestWorkbook::refusedWorkbooks_data()
     QTest::addColumn<QString>("sheet");
     QTest::addColumn<QString>("outcome");
 
+    using enum WorkbookFault;
+    const auto refused = [](const char *name, const QByteArray &bytes, WorkbookFault kind,
+                            const QString &sheet = {}) {
+        QTest::newRow(name) << bytes << sheet << fault(kind);
+    };
     const QByteArray good = zipOf(xlsxMembers(numberedRows(3)));
-    QTest::newRow("truncated") << good.left(good.size() / 2) << QString()
-                               << fault(WorkbookFault::Damaged);
+    refused("truncated", good.left(good.size() / 2), Damaged);
     QByteArray corrupted = good;
     corrupted[corrupted.indexOf("PK\x01\x02") - 20] ^= 0x55; // inside the last member's data
-    QTest::newRow("a member whose data no longer matches its checksum")
-        << corrupted << QString() << fault(WorkbookFault::Damaged);
-    QTest::newRow("text behind the extension")
-        << QByteArray("1\t王小明\r\n") << QString() << fault(WorkbookFault::NotAWorkbook);
+    refused("a member whose data no longer matches its checksum", corrupted, Damaged);
+    refused("text behind the extension", "1\t王小明\r\n", NotAWorkbook);
     const QByteArray compoundFile("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8);
-    QTest::newRow("old binary .xls")
-        << compoundFile + QByteArray(600, 'W') << QString() << fault(WorkbookFault::NotAWorkbook);
-    QTest::newRow("encrypted Office workbook") << compoundFile + QByteArray(2000, '\0')
-            + QByteArray("E\0n\0c\0r\0y\0p\0t\0e\0d\0P\0a\0c\0k\0a\0g\0e\0", 32)
-                                               << QString() << fault(WorkbookFault::Encrypted);
-    QTest::newRow("encrypted OpenDocument")
-        << zipOf(odsMembers("<table:table/>",
-                            "<manifest><file-entry full-path=\"content.xml\"><encryption-data/>"
-                            "</file-entry></manifest>"))
-        << QString() << fault(WorkbookFault::Encrypted);
-    QTest::newRow("a text document is no workbook")
-        << zipOf({{u"mimetype"_s, "application/vnd.oasis.opendocument.text"}}) << QString()
-        << fault(WorkbookFault::NotAWorkbook);
-    QTest::newRow("Sheet= names no sheet")
-        << good << u"Sheet2"_s << fault(WorkbookFault::NoSuchSheet);
-    QTest::newRow("Sheet= is an exact name")
-        << good << u"sheet1"_s << fault(WorkbookFault::NoSuchSheet);
-    QTest::newRow("sheet inflating past the limit")
-        << zipOf(xlsxMembers(numberedRows(1) + QByteArray(WorkbookLimits::maxPartBytes, ' ')))
-        << QString() << fault(WorkbookFault::TooLarge);
-    QTest::newRow("more rows than the largest class")
-        << zipOf(xlsxMembers(numberedRows(WorkbookLimits::maxLines + 1))) << QString()
-        << fault(WorkbookFault::TooManyRows);
+    refused("old binary .xls", compoundFile + QByteArray(600, 'W'), NotAWorkbook);
+    refused("encrypted Office workbook",
+            compoundFile + QByteArray(2000, '\0')
+                + QByteArray("E\0n\0c\0r\0y\0p\0t\0e\0d\0P\0a\0c\0k\0a\0g\0e\0", 32),
+            Encrypted);
+    refused("encrypted OpenDocument",
+            zipOf(odsMembers("<table:table/>",
+                             "<manifest><file-entry full-path=\"content.xml\"><encryption-data/>"
+                             "</file-entry></manifest>")),
+            Encrypted);
+    refused("a text document is no workbook",
+            zipOf({{u"mimetype"_s, "application/vnd.oasis.opendocument.text"}}), NotAWorkbook);
+    refused("Sheet= names no sheet", good, NoSuchSheet, u"Sheet2"_s);
+    refused("Sheet= is an exact name", good, NoSuchSheet, u"sheet1"_s);
+    refused("sheet inflating past the limit",
+            zipOf(xlsxMembers(numberedRows(1) + QByteArray(WorkbookLimits::maxPartBytes, ' '))),
+            TooLarge);
+    refused("more rows than the largest class",
+            zipOf(xlsxMembers(numberedRows(WorkbookLimits::maxLines + 1))), TooManyRows);
     QTest::newRow("the largest class still reads") << zipOf(xlsxMembers(
         "<row><c t=\"str\"><v>座號</v></c></row>" + numberedRows(WorkbookLimits::maxLines - 1)))
                                                    << QString() << u"ok"_s;
-    QTest::newRow("shared string that is not there")
-        << zipOf(xlsxMembers("<row><c t=\"s\"><v>5</v></c></row>", "<si><t>1</t></si>"))
-        << QString() << fault(WorkbookFault::Damaged);
+    refused("shared string that is not there",
+            zipOf(xlsxMembers("<row><c t=\"s\"><v>5</v></c></row>", "<si><t>1</t></si>")), Damaged);
     // Blanks after nesting left open turn into a part too large if the reader reads on.
     const QByteArray pastTheLimit(WorkbookLimits::maxPartBytes, ' ');
-    QTest::newRow("xlsx: a sheet nested 10,000 deep is damage")
-        << zipOf(xlsxMembers(numberedRows(1) + nested(10000))) << QString()
-        << fault(WorkbookFault::Damaged);
-    QTest::newRow("xlsx: a sheet left open 10,000 deep is damage before the rest inflates")
-        << zipOf(xlsxMembers(numberedRows(1) + nested(10000, true) + pastTheLimit)) << QString()
-        << fault(WorkbookFault::Damaged);
-    QTest::newRow("xlsx: an unused shared string nested 10,000 deep is damage")
-        << zipOf(xlsxMembers("<row><c t=\"s\"><v>0</v></c></row>",
-                             "<si><t>1</t></si><si>" + nested(10000) + "</si>"))
-        << QString() << fault(WorkbookFault::Damaged);
+    refused("xlsx: a sheet nested 10,000 deep is damage",
+            zipOf(xlsxMembers(numberedRows(1) + nested(10000))), Damaged);
+    refused("xlsx: a sheet left open 10,000 deep is damage before the rest inflates",
+            zipOf(xlsxMembers(numberedRows(1) + nested(10000, true) + pastTheLimit)), Damaged);
+    refused("xlsx: an unused shared string nested 10,000 deep is damage",
+            zipOf(xlsxMembers("<row><c t=\"s\"><v>0</v></c></row>",
+                              "<si><t>1</t></si><si>" + nested(10000) + "</si>")),
+            Damaged);
     const QByteArray odsTable = "<table:table><table:table-row><table:table-cell><text:p>1"
                                 "</text:p></table:table-cell></table:table-row>";
-    QTest::newRow("ods: a table nested 10,000 deep is damage")
-        << zipOf(odsMembers(odsTable + nested(10000) + "</table:table>")) << QString()
-        << fault(WorkbookFault::Damaged);
-    QTest::newRow("ods: content left open 10,000 deep is damage before the rest inflates")
-        << zipOf(odsMembers(odsTable + nested(10000, true) + pastTheLimit)) << QString()
-        << fault(WorkbookFault::Damaged);
-    QTest::newRow("sheet XML cut short") << zipOf(xlsxMembers("<row><c><v>1</v></c></row><row>"))
-                                         << QString() << fault(WorkbookFault::Damaged);
+    refused("ods: a table nested 10,000 deep is damage",
+            zipOf(odsMembers(odsTable + nested(10000) + "</table:table>")), Damaged);
+    refused("ods: content left open 10,000 deep is damage before the rest inflates",
+            zipOf(odsMembers(odsTable + nested(10000, true) + pastTheLimit)), Damaged);
+    refused("sheet XML cut short", zipOf(xlsxMembers("<row><c><v>1</v></c></row><row>")), Damaged);
 }
 
 void TestWorkbook::refusedWorkbooks()

@@ -11,7 +11,6 @@ class TestDesignated : public QObject
 private slots:
     void stopsOnTheTypedNumber_data();
     void stopsOnTheTypedNumber();
-    void pressThatWipedAFullHistoryLeavesItEmpty();
     void clearingMidCountHandsBackToTheRandomLanding();
     void unreachableNumberKeepsCountingWithoutEnding_data();
     void unreachableNumberKeepsCountingWithoutEnding();
@@ -22,53 +21,51 @@ private slots:
 
 void TestDesignated::stopsOnTheTypedNumber_data()
 {
+    QTest::addColumn<int>("classSize");
+    QTest::addColumn<QList<int>>("steps"); // of the random picks before
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<int>("lastSteps"); // the random pick before lands on lastSteps - 39
     QTest::addColumn<QStringList>("counted");
+    QTest::addColumn<QList<int>>("history"); // after the designated pick
 
-    QTest::newRow("5 to 7 shows 6 and 7") << "7" << 44 << QStringList{"6", "7"};
+    // In a class of 40, 44 steps land on 5 and 46 on 7.
+    QTest::newRow("5 to 7 shows 6 and 7")
+        << 40 << QList{44} << "7" << QStringList{"6", "7"} << QList{5};
     QTest::newRow("7 to 7 runs once round the class")
-        << "7" << 46 << numbers(8, 40) + numbers(1, 7);
-    QTest::newRow("leading zeros 007 stop on 7") << "007" << 44 << QStringList{"6", "7"};
-    QTest::newRow("next number stops after one tick") << "6" << 44 << QStringList{"6"};
+        << 40 << QList{46} << "7" << numbers(8, 40) + numbers(1, 7) << QList{7};
+    QTest::newRow("leading zeros 007 stop on 7")
+        << 40 << QList{44} << "007" << QStringList{"6", "7"} << QList{5};
+    QTest::newRow("next number stops after one tick")
+        << 40 << QList{44} << "6" << QStringList{"6"} << QList{5};
+    QTest::newRow("a press that wiped a full history leaves it empty")
+        << 3 << QList{1, 1, 1} << "2" << QStringList{"1", "2"} << QList<int>();
 }
 
 void TestDesignated::stopsOnTheTypedNumber()
 {
+    QFETCH(int, classSize);
+    QFETCH(QList<int>, steps);
     QFETCH(QString, typed);
-    QFETCH(int, lastSteps);
     QFETCH(QStringList, counted);
+    QFETCH(QList<int>, history);
 
-    PickDriver driver(40);
-    driver.pickWithSteps(lastSteps);
-    const QList<int> historyBefore = driver.history();
+    PickDriver driver(classSize);
+    for (int each : steps)
+        driver.pickWithSteps(each);
+    QCOMPARE(driver.history().size(), steps.size()); // in a class of 3, a full history
 
     auto &rig = driver.rig;
     rig.view.numberCaptions.clear();
     rig.clock.clearLog();
     rig.view.chosenNumber = typed;
-    driver.pickWithSteps(30);
+    driver.pickWithSteps(steps.last()); // drawn, but the typed number decides
 
     QCOMPARE(rig.view.numberCaptions, counted);
     QCOMPARE(rig.clock.ticksOf(TimerId::Count), counted.size());
     QCOMPARE(rig.view.numberColour, Colours::resultRed);
     QCOMPARE(rig.view.nameCaption, ClassFolder::nameOf(counted.last().toInt()));
     QCOMPARE(rig.view.chosenNumber, QString());
-    QCOMPARE(driver.history(), historyBefore);
-    QCOMPARE(rig.controller.state().history.numbers[historyBefore.size()].value(), 0);
-}
-
-void TestDesignated::pressThatWipedAFullHistoryLeavesItEmpty()
-{
-    PickDriver driver(3);
-    for (int steps : {1, 1, 1})
-        driver.pickWithSteps(steps);
-    QCOMPARE(driver.history(), (QList<int>{2, 1, 3}));
-
-    driver.rig.view.chosenNumber = QStringLiteral("2");
-    driver.pickWithSteps(2);
-    QCOMPARE(driver.rig.view.numberCaption, QStringLiteral("2"));
-    QCOMPARE(driver.history(), QList<int>{});
+    QCOMPARE(driver.history(), history);
+    QCOMPARE(rig.controller.state().history.numbers[history.size()].value(), 0);
 }
 
 void TestDesignated::clearingMidCountHandsBackToTheRandomLanding()

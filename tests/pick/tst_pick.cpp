@@ -13,8 +13,7 @@ class TestPick : public QObject
     Q_OBJECT
 
 private slots:
-    void buttonPressSetsUpTheCount();
-    void randomPickRunsItsTicksAndReveals();
+    void randomPickCountsThenReveals();
     void nameIsOnScreenBeforeTheButtonReturns();
     void countContinuesFromTheLastNumberAndWraps();
     void classOfOneAlwaysShowsOne();
@@ -27,30 +26,23 @@ private slots:
     void groupMemberReplaced();
 };
 
-void TestPick::buttonPressSetsUpTheCount()
+void TestPick::randomPickCountsThenReveals()
 {
     PickDriver driver(40);
+    const VirtualClock &clock = driver.rig.clock;
+    const FakeView &view = driver.rig.view;
     driver.scriptSteps(10);
     driver.rig.controller.pickButtonClicked();
-
-    const FakeView &view = driver.rig.view;
     QCOMPARE(view.pickButtonVisible, false);
     QCOMPARE(view.pickButtonEnabled, false);
     QCOMPARE(view.numberLeftTwips, 1900);
     QCOMPARE(view.numberColour, Colours::countingGrey);
     QCOMPARE(view.headingCaption, QStringLiteral("The Lucky Number is:"));
     QCOMPARE(view.nameCaption, QString());
-    QVERIFY(driver.rig.clock.isEnabled(TimerId::Count));
+    QVERIFY(clock.isEnabled(TimerId::Count));
     QCOMPARE(driver.history(), QList<int>{11});
-}
 
-void TestPick::randomPickRunsItsTicksAndReveals()
-{
-    PickDriver driver(40);
-    driver.pickWithSteps(10);
-
-    const VirtualClock &clock = driver.rig.clock;
-    const FakeView &view = driver.rig.view;
+    driver.rig.clock.runUntil([&] { return view.pickButtonVisible; });
     // drawnSteps + 1 advances, the finish on the next tick; 27 slide ticks; 7 flash ticks.
     QCOMPARE(clock.ticksOf(TimerId::Count), 12);
     QCOMPARE(view.numberCaptions, numbers(1, 11));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ClassFolder.h"
+#include "ExpectedTexts.h"
 #include "Rig.h"
 #include "SeededSource.h"
 
@@ -17,8 +18,6 @@
 
 using SeededRig = Rig<SeededSource>;
 
-inline const QByteArray header = "Tombolix turns: the numbers picked in this round, oldest first. "
-                                 "Delete this file to start a new round.\r\n";
 inline const QDate monday(2026, 3, 9);
 
 // A class of 40 whose rand.ini asks for its turns to be kept (or says remember as given).
@@ -32,6 +31,7 @@ struct RememberedClass
     }
     QString dir() const { return QFileInfo(folder.settingsPath()).absolutePath(); }
     QString turnsPath() const { return QDir(dir()).filePath(turnsFileName()); }
+    QString lockPath() const { return QDir(dir()).filePath(QStringLiteral("turns.lock")); }
     QByteArray turnsBytes() const
     {
         QFile file(turnsPath());

@@ -22,8 +22,6 @@ class TestLayout : public QObject
 
 private slots:
     void initTestCase() { installFontSubstitutions(); }
-    void geometry_data();
-    void geometry();
     void labels_data();
     void labels();
     void window();
@@ -31,35 +29,11 @@ private slots:
     void captionShownWhole();
 };
 
-void TestLayout::geometry_data()
-{
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QRect>("pixels");
-    // Twips divided by 15; each row catches a control misplaced or sized from the wrong column.
-    QTest::newRow("hidden field lies just below the client area")
-        << u"chosenNumberField"_s << QRect(8, 176, 49, 18);
-    QTest::newRow("pickButton") << u"pickButton"_s << QRect(104, 120, 105, 33);
-    QTest::newRow("nameLabel") << u"nameLabel"_s << QRect(104, 40, 201, 65);
-    QTest::newRow("credit line reaches past the bottom")
-        << u"creditLabel"_s << QRect(8, 160, 193, 17);
-    QTest::newRow("address reaches past the bottom") << u"webLink"_s << QRect(200, 160, 113, 17);
-    QTest::newRow("numberCaption at its design place") << u"numberLabel"_s << QRect(40, 32, 65, 73);
-    QTest::newRow("headingLabel") << u"headingLabel"_s << QRect(8, 8, 305, 33);
-}
-
-void TestLayout::geometry()
-{
-    QFETCH(QString, name);
-    QFETCH(QRect, pixels);
-    PickerWindow window;
-    auto *control = window.findChild<QWidget *>(name);
-    QVERIFY(control);
-    QCOMPARE(control->geometry(), pixels);
-}
-
 void TestLayout::labels_data()
 {
     QTest::addColumn<QString>("name");
+    // Twips divided by 15; each row catches a label misplaced or sized from the wrong column.
+    QTest::addColumn<QRect>("pixels");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QColor>("colour");
     QTest::addColumn<int>("alignment");
@@ -72,25 +46,26 @@ void TestLayout::labels_data()
     const int centred = Qt::AlignHCenter | Qt::AlignTop;
     const int left = Qt::AlignLeft | Qt::AlignTop;
     QTest::newRow("name: bold Kai, red, centred")
-        << u"nameLabel"_s << QString() << QColor(255, 0, 0) << centred << u"標楷體"_s
-        << u"AR PL UKai TW"_s << 36.0 << 700 << false;
-    QTest::newRow("address: underlined Ming shows the address")
-        << u"webLink"_s << Texts::webAddress() << QColor(0, 0, 0) << left << u"新細明體"_s
-        << u"AR PL UMing TW"_s << 9.0 << 400 << true;
+        << u"nameLabel"_s << QRect(104, 40, 201, 65) << QString() << QColor(255, 0, 0) << centred
+        << u"標楷體"_s << u"AR PL UKai TW"_s << 36.0 << 700 << false;
+    QTest::newRow("address: underlined Ming shows the address, reaching past the bottom")
+        << u"webLink"_s << QRect(200, 160, 113, 17) << Texts::webAddress() << QColor(0, 0, 0)
+        << left << u"新細明體"_s << u"AR PL UMing TW"_s << 9.0 << 400 << true;
     QTest::newRow("numberCaption: Arial Black, grey, centred")
-        << u"numberLabel"_s << QString() << QColor(192, 192, 192) << centred << u"Arial Black"_s
-        << u"DejaVu Sans"_s << 36.0 << 400 << false;
+        << u"numberLabel"_s << QRect(40, 32, 65, 73) << QString() << QColor(192, 192, 192)
+        << centred << u"Arial Black"_s << u"DejaVu Sans"_s << 36.0 << 400 << false;
     QTest::newRow("heading: Arial Black at a fractional size, light blue")
-        << u"headingLabel"_s << Texts::heading() << QColor(0x80, 0x80, 0xFF) << centred
-        << u"Arial Black"_s << u"DejaVu Sans"_s << 15.75 << 400 << false;
-    QTest::newRow("credit line: window font, black")
-        << u"creditLabel"_s << Texts::credit() << QColor(0, 0, 0) << left << QString() << QString()
-        << 8.0 << 400 << false;
+        << u"headingLabel"_s << QRect(8, 8, 305, 33) << Texts::heading() << QColor(0x80, 0x80, 0xFF)
+        << centred << u"Arial Black"_s << u"DejaVu Sans"_s << 15.75 << 400 << false;
+    QTest::newRow("credit line: window font, black, reaching past the bottom")
+        << u"creditLabel"_s << QRect(8, 160, 193, 17) << Texts::credit() << QColor(0, 0, 0) << left
+        << QString() << QString() << 8.0 << 400 << false;
 }
 
 void TestLayout::labels()
 {
     QFETCH(QString, name);
+    QFETCH(QRect, pixels);
     QFETCH(QString, caption);
     QFETCH(QColor, colour);
     QFETCH(int, alignment);
@@ -103,6 +78,7 @@ void TestLayout::labels()
     PickerWindow window;
     auto *label = window.findChild<QLabel *>(name);
     QVERIFY(label);
+    QCOMPARE(label->geometry(), pixels);
     QCOMPARE(label->text(), caption);
     QCOMPARE(label->palette().color(QPalette::WindowText), colour);
     QCOMPARE(int(label->alignment()), alignment);
@@ -147,9 +123,11 @@ void TestLayout::window()
     QVERIFY(window.autoFillBackground());
 
     auto *button = window.findChild<QPushButton *>(u"pickButton"_s);
+    QCOMPARE(button->geometry(), QRect(104, 120, 105, 33));
     QCOMPARE(button->text(), u"Random!"_s);
     QCOMPARE(QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name), u"Random!"_s);
     auto *field = window.findChild<QLineEdit *>(u"chosenNumberField"_s);
+    QCOMPARE(field->geometry(), QRect(8, 176, 49, 18)); // just below the client area
     QCOMPARE(field->text(), QString());
     QCOMPARE(field->nextInFocusChain(), button);
     QCOMPARE(window.numberLeft(), 600);
@@ -187,33 +165,28 @@ void TestLayout::captionShownWhole_data()
     QTest::addColumn<bool>("designSize");
     QTest::addColumn<bool>("elided");
 
-    const QString nameCaption = u"nameLabel"_s;
-    const QString numberCaption = u"numberLabel"_s;
-    QTest::newRow("long name: five Chinese characters")
-        << nameCaption << QStringList{u"歐陽娜娜子"_s} << false << false;
-    QTest::newRow("long name: Latin")
-        << nameCaption << QStringList{u"Christopher Lee"_s} << false << false;
-    QTest::newRow("long name: longer Latin")
-        << nameCaption << QStringList{u"Alexandria Montgomery"_s} << false << false;
-    QTest::newRow("long name: too long for one line even small")
-        << nameCaption << QStringList{u"Maximiliane Alexandra von Hohenberg"_s} << false << false;
-    QTest::newRow("long name: one word wider than the label")
-        << nameCaption << QStringList{u"Wolfeschlegelsteinhausenbergerdorff"_s} << false << false;
-    QTest::newRow("long name: too long for two lines")
-        << nameCaption << QStringList{u"歐陽娜娜子歐陽娜娜子歐陽娜娜子歐陽娜娜子歐陽娜娜子歐陽"_s}
-        << false << true;
-    QTest::newRow("short name keeps the design size")
-        << nameCaption << QStringList{u"王小明"_s} << true << false;
-    QTest::newRow("short name after a long one gets the design size back")
-        << nameCaption << QStringList{u"Alexandria Montgomery"_s, u"王小明"_s} << true << false;
-    QTest::newRow("long number: three digits")
-        << numberCaption << QStringList{u"117"_s} << false << false;
-    QTest::newRow("long number: the largest class allowed")
-        << numberCaption << QStringList{u"32767"_s} << false << false;
-    QTest::newRow("one digit keeps the design size")
-        << numberCaption << QStringList{u"7"_s} << true << false;
-    QTest::newRow("one digit after a count past 99 gets the design size back")
-        << numberCaption << QStringList{u"998"_s, u"999"_s, u"1"_s} << true << false;
+    const auto name = [](const char *row, const QStringList &captions, bool designSize = false,
+                         bool elided = false) {
+        QTest::newRow(row) << u"nameLabel"_s << captions << designSize << elided;
+    };
+    const auto number = [](const char *row, const QStringList &captions, bool designSize = false) {
+        QTest::newRow(row) << u"numberLabel"_s << captions << designSize << false;
+    };
+    name("long name: five Chinese characters", {u"歐陽娜娜子"_s});
+    name("long name: Latin", {u"Christopher Lee"_s});
+    name("long name: longer Latin", {u"Alexandria Montgomery"_s});
+    name("long name: too long for one line even small", {u"Maximiliane Alexandra von Hohenberg"_s});
+    name("long name: one word wider than the label", {u"Wolfeschlegelsteinhausenbergerdorff"_s});
+    name("long name: too long for two lines",
+         {u"歐陽娜娜子歐陽娜娜子歐陽娜娜子歐陽娜娜子歐陽娜娜子歐陽"_s}, false, true);
+    name("short name keeps the design size", {u"王小明"_s}, true);
+    name("short name after a long one gets the design size back",
+         {u"Alexandria Montgomery"_s, u"王小明"_s}, true);
+    number("long number: three digits", {u"117"_s});
+    number("long number: the largest class allowed", {u"32767"_s});
+    number("one digit keeps the design size", {u"7"_s}, true);
+    number("one digit after a count past 99 gets the design size back",
+           {u"998"_s, u"999"_s, u"1"_s}, true);
     QTest::newRow("credit line in whichever font stands in for the design's")
         << u"creditLabel"_s << QStringList{} << false << false;
 }

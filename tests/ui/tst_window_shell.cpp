@@ -84,12 +84,10 @@ void TestShell::aboutOnDoubleClickOnly()
 {
     if (QOperatingSystemVersion::currentType() == QOperatingSystemVersion::Windows)
         QSKIP("the About box on Windows is shell32's own, which no Qt test can close");
-    QStringList shown;
-    bool hasIcon = false;
     ModalCloser closer([&](QDialog *dialog) {
-        shown.append(dialog->findChild<QLabel *>(u"appName"_s)->text());
-        shown.append(dialog->findChild<QLabel *>(u"extraText"_s)->text());
-        hasIcon = !dialog->findChild<QLabel *>(u"icon"_s)->pixmap().isNull();
+        QCOMPARE(dialog->findChild<QLabel *>(u"appName"_s)->text(), u"Tombolix"_s);
+        QCOMPARE(dialog->findChild<QLabel *>(u"extraText"_s)->text(), u"Programmed by: Orvanel"_s);
+        QVERIFY(!dialog->findChild<QLabel *>(u"icon"_s)->pixmap().isNull());
     });
     auto *label = m_program->find("creditLabel");
     QTest::mouseClick(label, Qt::LeftButton);
@@ -97,8 +95,6 @@ void TestShell::aboutOnDoubleClickOnly()
 
     QTest::mouseDClick(label, Qt::LeftButton);
     QTRY_COMPARE(closer.seen, 1);
-    QCOMPARE(shown, (QStringList{u"Tombolix"_s, u"Programmed by: Orvanel"_s}));
-    QVERIFY(hasIcon);
     QVERIFY(!m_program->controller.ended());
 }
 
@@ -106,34 +102,23 @@ void TestShell::errorAtStartUp()
 {
     QTemporaryDir empty;
     TestProgram program;
-    QString title, text, copied;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    QList<QMessageBox::StandardButton> buttons;
-    Qt::WindowModality modality = Qt::NonModal;
     QGuiApplication::clipboard()->clear();
     ModalCloser closer([&](QDialog *dialog) {
         auto *box = qobject_cast<QMessageBox *>(dialog);
         QVERIFY(box);
-        title = box->windowTitle();
-        text = box->text();
-        icon = box->icon();
-        for (auto *button : box->buttons())
-            buttons.append(box->standardButton(button));
-        modality = box->windowModality();
+        QCOMPARE(box->windowTitle(), errorTitle);
+        QCOMPARE(box->text(), errorDialogText(noSettingsFile));
+        QCOMPARE(box->icon(), QMessageBox::Critical);
+        QCOMPARE(box->buttons(), QList<QAbstractButton *>{box->button(QMessageBox::Ok)});
+        QCOMPARE(box->windowModality(), Qt::ApplicationModal);
         // Ctrl+C pressed with the focus on the button reaches the box and copies its text.
-        QWidget *focus = box->focusWidget() ? box->focusWidget() : box;
-        QTest::keyClick(focus, Qt::Key_C, Qt::ControlModifier);
-        copied = QGuiApplication::clipboard()->text();
+        QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key_C,
+                        Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), box->text());
     });
 
     QVERIFY(!program.start(empty.filePath(u"rand.ini"_s)));
     QCOMPARE(closer.seen, 1);
-    QCOMPARE(title, errorTitle);
-    QCOMPARE(text, errorDialogText(noSettingsFile));
-    QCOMPARE(icon, QMessageBox::Critical);
-    QCOMPARE(buttons, QList<QMessageBox::StandardButton>{QMessageBox::Ok});
-    QCOMPARE(modality, Qt::ApplicationModal);
-    QCOMPARE(copied, text);
     // The end is requested once with a failure status, and the window never shows.
     QCOMPARE(program.endRequests, QList<int>{1});
     QVERIFY(!program.window.isVisible());
