@@ -36,7 +36,7 @@ load_before=$(load) cpu_before=$(cpu_sample)
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$work/runtime}
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 
-say "The draw engine over a 99-student class, workbook lookups and names to the speech service"
+say "The draw engine, workbook lookups, the group view and names to the speech service"
 ctest --preset bench | tee "$work/benchmarks.txt" || true
 
 say "Start-up under Xvfb: $startup_runs runs each, in turn, after one warm-up each"
@@ -199,6 +199,11 @@ reach=$(field reach_max_ms <"$work/benchmarks.txt")
 row "name to speech service, slowest" "$reach ms" "-" \
     "median $(field reach_median_ms <"$work/benchmarks.txt")" "<50 ms" "$(verdict "$reach" 49.999)"
 row "  service start, on its own thread" "$(field start_ms <"$work/benchmarks.txt") ms" "-" "-" "-" "-"
+layout=$(field layout_max_ms <"$work/benchmarks.txt")
+row "group of 10 laid out, 1920 x 1080" "$layout ms" "-" \
+    "median $(field layout_median_ms <"$work/benchmarks.txt")" "<=16 ms" "$(verdict "$layout" 16)"
+row "  drawn first, then again" "$(field drawn_median_ms <"$work/benchmarks.txt") ms" \
+    "$(field redrawn_median_ms <"$work/benchmarks.txt") ms" "-" "-" "-"
 # pick_row METRIC NAME GOAL: the median pick of pick-NAME.txt against its nominal ticks.
 pick_row() { local file=$work/pick-$2.txt dev; dev=$(field median_dev_pct <"$file")
     row "$1" "$(field median_ms <"$file") ms" "$(field median_nominal_ms <"$file") ms" "${dev}%" \

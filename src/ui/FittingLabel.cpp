@@ -163,6 +163,7 @@ void FittingLabel::display(const QString &text, const QFont &font, int lines)
     // Qt draws glyphs from their outlines once they are large, as at a zoom; at the design's
     // size it draws them as they always were.
     m_drawsBold = m_scale != Scale() && outlinesLackBold(font, text);
+    m_boldPicture = QPixmap();
     // Screen readers read the whole caption, also where it is shown on two lines or cut short.
     if (const QString name = text == m_caption ? QString() : m_caption; accessibleName() != name)
         setAccessibleName(name);
@@ -180,8 +181,24 @@ void FittingLabel::paintEvent(QPaintEvent *event)
         QLabel::paintEvent(event);
         return;
     }
-    // The caption's outlines, laid out as the label lays out its lines, widened by a 24th of
-    // the em: the bold FreeType makes up.
+    // Stroking large outlines is slow, and the flashing repaints the window six times a pick:
+    // the caption is drawn once into a picture, which each paint then shows.
+    const QColor colour = palette().color(foregroundRole());
+    const qreal ratio = devicePixelRatioF();
+    if (m_boldPicture.isNull() || m_boldPicture.size() != size() * ratio || m_boldColour != colour) {
+        m_boldPicture = QPixmap(size() * ratio);
+        m_boldPicture.setDevicePixelRatio(ratio);
+        m_boldPicture.fill(Qt::transparent);
+        m_boldColour = colour;
+        drawBold(m_boldPicture, colour);
+    }
+    QPainter(this).drawPixmap(0, 0, m_boldPicture);
+}
+
+// The caption's outlines, laid out as the label lays out its lines, widened by a 24th of the em:
+// the bold FreeType makes up.
+void FittingLabel::drawBold(QPixmap &picture, const QColor &colour) const
+{
     const QFontMetricsF metrics(font(), this);
     const QRectF room = contentsRect();
     QPainterPath path;
@@ -190,11 +207,12 @@ void FittingLabel::paintEvent(QPaintEvent *event)
         qreal left = room.left();
         if (alignment() & Qt::AlignHCenter)
             left += (room.width() - metrics.horizontalAdvance(line)) / 2;
+        else if (alignment() & Qt::AlignRight)
+            left += room.width() - metrics.horizontalAdvance(line);
         path.addText(left, baseline, font(), line);
         baseline += metrics.lineSpacing();
     }
-    const QColor colour = palette().color(foregroundRole());
-    QPainter painter(this);
+    QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.strokePath(path,
                        QPen(colour, QFontInfo(font()).pixelSize() / 24.0, Qt::SolidLine,

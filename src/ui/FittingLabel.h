@@ -6,6 +6,7 @@
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QList>
+#include <QPixmap>
 #include <QString>
 
 // A label whose caption is never cut off. A caption that fits keeps the design font exactly.
@@ -40,6 +41,7 @@ private:
     QString linesOf(const QList<qsizetype> &starts, qsizetype count) const;
     void scaleDesign();
     void display(const QString &text, const QFont &font, int lines);
+    void drawBold(QPixmap &picture, const QColor &colour) const;
 
     QString m_caption;
     QFont m_unscaled;
@@ -52,4 +54,6 @@ private:
     int m_maxLines = 1;
     // The caption is drawn here rather than by the label; see paintEvent.
     bool m_drawsBold = false;
+    QPixmap m_boldPicture;
+    QColor m_boldColour;
 };

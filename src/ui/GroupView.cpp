@@ -127,11 +127,14 @@ void GroupView::layOut()
         const int numberRight = cell.left() + qRound(numberWidth * ratio);
         m_numbers[i]->setGeometry(
             m_scale.rect(QRect(QPoint(cell.left(), top), QPoint(numberRight, top + line))));
+        // Fitted once, with the caption last: each of these fits what the label holds.
+        m_numbers[i]->setCaption(QString());
         m_numbers[i]->setDesign(numberFont(m_grid.points), m_grid.points);
         m_numbers[i]->setScale(m_scale);
         m_numbers[i]->setCaption(QString::number(m_group[i].number));
         m_names[i]->setGeometry(m_scale.rect(
             QRect(QPoint(numberRight + 2 * gap, top), QPoint(cell.right(), cell.bottom()))));
+        m_names[i]->setCaption(QString());
         m_names[i]->setDesign(nameFont(m_grid.points),
                               std::min(smallestNamePoints, m_grid.points * 0.6), 2);
         m_names[i]->setScale(m_scale);

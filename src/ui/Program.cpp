@@ -6,6 +6,13 @@
 #include "ui/WindowActions.h"
 
 #include <QApplication>
+#include <QTimer>
+
+namespace {
+
+constexpr int speechStartDelayMs = 250;
+
+} // namespace
 
 void prepareApplication()
 {
@@ -37,8 +44,12 @@ Program::Program(MessageBoxErrorDialog::Quit quit)
     QObject::connect(&window, &PickerWindow::pictureScaleChanged, classList, [this] {
         classList->follow(window.pictureScale(), window.isFullScreenView());
     });
-    QObject::connect(&window, &PickerWindow::firstPainted, &window,
-                     [this] { controller.nameReader().prepare(); });
+    // A moment after the first paint, so that reading the voices, a second's work, does not
+    // hold up the frame on its way to the screen.
+    QObject::connect(&window, &PickerWindow::firstPainted, &window, [this] {
+        QTimer::singleShot(speechStartDelayMs, &window,
+                           [this] { controller.nameReader().prepare(); });
+    });
     // The list had the keyboard: the window takes it back for the digits typed next.
     QObject::connect(classList, &ClassListWindow::closed, &window, [this] {
         window.activateWindow();
