@@ -1,10 +1,7 @@
 #!/usr/bin/env bash
-# Builds the benchmarks in Release into build-bench/, runs them and prints one table: start-up
-# against a bare Qt window, pick timing against the nominal ticks (idle and beside two busy
-# processes), wake-ups after a pick, the draw engine, a workbook roster at a pick, peak memory
-# on bad workbooks, and a name on its way to the speech service; with the machine's load, as it
-# is shared.
-# Environment: BENCH_STARTUP_RUNS (10), BENCH_PICKS (20).
+# Builds the benchmarks in Release into build-bench/, runs them and prints one table with the
+# machine's load, as it is shared: start-up and pick timing against their references, and what
+# the programs of bench/ measure. Environment: BENCH_STARTUP_RUNS (10), BENCH_PICKS (20).
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 root=$PWD
@@ -233,8 +230,7 @@ for name in "${bad[@]}"; do
     row "peak RSS, $name" "$shown" "$(mib "${rss[workbook]}")" "${more:--}" "<=100MB" "$met"
 done
 echo
-echo "start-up: ${count[tombolix]}, ${count[bare]}, ${count[label]}, ${count[remember]} and ${count[chooser]} good runs of tombolix, the bare window, the window with a label, the remembered class and the chooser; pick timing: $picks picks each;" \
-    "draw: $(field redraws_per_pick <"$work/benchmarks.txt") redraws per pick on average," \
-    "$(field last_pick_ns <"$work/benchmarks.txt") ns for the last pick of a cycle;" \
-    "workbook: ${count[workbook]} good start-ups, 3 on each bad workbook, name lookups of at most" \
-    "$(field workbook_max_ms <"$work/benchmarks.txt") ms"
+echo "good start-ups: $(for n in "${programs[@]}"; do printf '%s %s, ' "$n" "${count[$n]}"; done)" \
+    "3 on each bad workbook; pick timing: $picks picks each; draw: $(field redraws_per_pick \
+    <"$work/benchmarks.txt") redraws per pick, $(field last_pick_ns <"$work/benchmarks.txt") ns" \
+    "for a cycle's last; workbook lookups of at most $(field workbook_max_ms <"$work/benchmarks.txt") ms"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Screenshots of the window after picks that land on hard captions (a long Chinese name, a long
-# Latin name, a three-digit number), then at 200 % and in full screen on a 1920 x 1080 projector;
-# each pick typed into the hidden field under Xvfb with the X11 plugin a desktop uses.
+# Latin name, a three-digit number) and of groups, at 100 %, at 200 % and in full screen on a
+# 1920 x 1080 projector; each pick typed under Xvfb with the X11 plugin a desktop uses.
 #   bash scripts/screenshots.sh [PROGRAM [FOLDER]]   (build/src/tombolix and docs/)
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
@@ -16,7 +16,8 @@ mkdir -p "$out"
 class=$(mktemp -d) xvfb_pid='' wm=''
 trap 'kill $wm $xvfb_pid 2>/dev/null; rm -rf "$class"' EXIT
 
-# shoot FOLDER NUMBER FILE [KEY...]: the keys, such as zoom or full screen, go before the number.
+# shoot FOLDER NUMBER FILE [KEY...]: the keys, such as zoom or full screen, go before the number;
+# with no number, they pick themselves, as Ctrl+G and a group's size do.
 shoot() {
     local folder=$1 number=$2 file=$3 pid window
     shift 3
@@ -26,7 +27,7 @@ shoot() {
     [[ -n $window ]] || { echo "screenshots: no window" >&2; kill "$pid"; exit 1; }
     xdotool windowfocus --sync "$window"
     (($# == 0)) || xdotool key --delay 100 "$@"
-    xdotool type "$number" && xdotool key Return
+    [[ -z $number ]] || { xdotool type "$number" && xdotool key Return; }
     # A count of up to 120 steps of 50 ms, then the half-second flash.
     sleep 8
     import -window "$window" "$out/$file"
@@ -49,6 +50,7 @@ printf 'File=class.txt\r\nMaxClassNo=120\r\n' >"$class/rand.ini"
 shoot "$class" 5 long-chinese-name.png
 shoot "$class" 21 long-latin-name.png
 shoot "$class" 117 three-digit-number.png
+shoot examples/utf8 '' group-4.png ctrl+g 4 Return
 kill "$xvfb_pid"; wait "$xvfb_pid" || true
 
 start_xvfb 1920x1080x24
@@ -60,3 +62,4 @@ until [[ -e $class/ready ]]; do sleep 0.1; done
 # The pick of docs/screenshot.png, larger: Ctrl + plus four times from 100 % is 200 %.
 shoot examples/utf8 33 zoom-200-pick.png ctrl+plus ctrl+plus ctrl+plus ctrl+plus
 shoot examples/utf8 33 full-screen-pick.png F11
+shoot examples/utf8 '' group-6-full-screen.png F11 ctrl+g 6 Return

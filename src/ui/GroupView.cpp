@@ -121,8 +121,12 @@ void GroupView::layOut()
     const qreal ratio = m_grid.points / designPoints;
     const int gap = qRound(em * ratio / 4);
     const int line = qRound(lineTwips(nameFont(m_grid.points)));
+    // The widest number and name side by side sit in the middle of every cell, so the numbers
+    // and the names line up in columns.
+    const qreal widest = std::ranges::max(widths) * ratio - em * ratio / 2;
     for (qsizetype i = 0; i < m_group.size(); ++i) {
-        const QRect cell = cellTwips(int(i)).adjusted(gap, 0, -gap, 0);
+        QRect cell = cellTwips(int(i)).adjusted(gap, 0, -gap, 0);
+        cell.setLeft(cell.left() + std::max(0, qRound((cell.width() - widest) / 2)));
         const int top = cell.top() + std::max(0, (cell.height() - line) / 2);
         const int numberRight = cell.left() + qRound(numberWidth * ratio);
         m_numbers[i]->setGeometry(
