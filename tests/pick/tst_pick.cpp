@@ -178,6 +178,9 @@ struct GroupRig
 {
     GroupRig(const QList<int> &absent, int singlePicks) : folder(7), rig(quint32(20261213))
     {
+        // Turns kept, so that each group's are seen saved at once.
+        folder.writeSettings("File=" + folder.rosterPath().toUtf8()
+                             + "\r\nMaxClassNo=7\r\nRemember=1\r\n");
         rig.controller.load(folder.settingsPath());
         for (int number : absent)
             rig.controller.toggleAbsent(number);
@@ -233,6 +236,7 @@ void TestPick::groupPick()
     QCOMPARE(rig.view.headingCaption, Texts::luckyStudents());
     QCOMPARE(historyOf(rig.controller.state()),
              (newRound ? QList<int>() : before) + members.mid(3 - kept));
+    QCOMPARE(group.folder.savedTurns(), historyOf(rig.controller.state()));
 }
 
 void TestPick::groupMemberReplaced_data()

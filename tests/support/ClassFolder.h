@@ -3,6 +3,7 @@
 #include "FileTesting.h"
 
 #include "files/Settings.h"
+#include "files/TurnsFile.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -57,6 +58,16 @@ public:
         writeFile(rosterPath(), lines.join(QStringLiteral("\r\n")).toUtf8() + "\r\n");
     }
     bool removeRoster() const { return QFile::remove(rosterPath()); }
+
+    // The turns that turns.txt holds, or -1 where there is no such file.
+    QList<int> savedTurns() const
+    {
+        QFile file(m_dir.filePath(turnsFileName()));
+        const std::optional<SavedTurns> saved = file.open(QIODevice::ReadOnly)
+            ? parseTurns(file.readAll())
+            : std::nullopt;
+        return saved ? QList<int>(saved->turns.begin(), saved->turns.end()) : QList<int>{-1};
+    }
 
 private:
     QTemporaryDir m_dir;

@@ -223,9 +223,11 @@ void TestPick::groupThroughTheDialog()
     for (int round = 1; round <= 2; ++round) {
         QTest::keyClick(m_field, Qt::Key_G, Qt::ControlModifier);
         QTRY_VERIFY_WITH_TIMEOUT(m_button->isVisible(), pickTimeoutMs);
-        QCOMPARE(m_program->controller.group().size(), 3);
         QVERIFY(view->isVisible());
-        QCOMPARE(shownGroup(view), expectedGroup(m_program->controller.group()));
+        const QStringList texts = shownGroup(view);
+        QCOMPARE(texts, expectedGroup(m_program->controller.group()));
+        // Three different numbers, three different names.
+        QCOMPARE(QSet<QString>(texts.begin(), texts.end()).size(), 6);
         QCOMPARE(shown("headingLabel"), Texts::luckyStudents());
     }
     // Two members all present, five at most; the second time the last size, 3.
