@@ -15,6 +15,7 @@ PickController::PickController(View &view, UniformSource &source, ErrorDialog &d
 {
     // A turn is kept the moment the class sees the name, before anything else hears of it.
     m_pick.addPickListener([this](const PickedStudents &) { m_turns.save(); });
+    m_pick.addPickListener([this](const PickedStudents &picked) { m_pickHistory.record(picked); });
     m_pick.addPickListener(
         [this](const PickedStudents &picked) { m_reader.studentsPicked(picked); });
 }
@@ -53,8 +54,10 @@ void PickController::load(const QString &settingsPath)
         readClassSettings(m_class, m_state, *this);
         m_state.currentNumber = 0;
         m_state.history = {};
-        if (m_class.settings().remember)
+        if (m_class.settings().remember) {
             m_turns.open();
+            m_pickHistory.open(m_class.folder());
+        }
         m_reader.setOn(m_class.settings().speak);
     });
 }

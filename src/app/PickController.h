@@ -5,6 +5,7 @@
 #include "app/Desktop.h"
 #include "app/NameReader.h"
 #include "app/OpenClass.h"
+#include "app/PickHistory.h"
 #include "app/TurnsKeeper.h"
 #include "draw/UniformSource.h"
 #include "errors/ReportError.h"
@@ -13,6 +14,7 @@
 #include "pick/View.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QList>
 #include <QString>
 #include <QStringView>
@@ -68,6 +70,9 @@ public:
     bool remembersTurns() const { return m_turns.isOpen(); }
     // The day absent marks belong to; tests set it.
     void setToday(std::function<QDate()> today) { m_turns.setToday(std::move(today)); }
+    // Every pick of a class that keeps its turns, and the time it is recorded at; tests set it.
+    const PickHistory &pickHistory() const { return m_pickHistory; }
+    void setNow(std::function<QDateTime()> now) { m_pickHistory.setNow(std::move(now)); }
 
     // The class load() opened; no folder before that.
     const OpenClass &openedClass() const { return m_class; }
@@ -100,6 +105,7 @@ private:
     OpenClass m_class;
     TurnsKeeper m_turns{m_class, m_state, m_pick, *this};
     ClassList m_classList{m_state, m_pick, m_turns};
+    PickHistory m_pickHistory;
     NameReader m_reader;
     int m_groupSize = 2;
     bool m_ended = false;

@@ -9,6 +9,10 @@
 // put where a class file was is refused at once, where QFile would wait for a writer forever.
 bool openPlainFile(QFile &file);
 
+// Opens file, named but closed, for appending only, made if it is not there; refused as
+// openPlainFile refuses, and on Windows while another program holds it without sharing writes.
+bool openPlainFileForAppending(QFile &file);
+
 // This computer's name as QLockFile writes it into a lock: on Windows the NetBIOS name, which
 // QSysInfo does not give.
 QString lockHostName();

@@ -1,5 +1,6 @@
 // Turns kept in the class folder between runs: the round goes on after a restart, a turn is the
-// student shown, and nothing is written for a class that does not ask.
+// student shown, every student shown is a row of the history, which is only ever added to, and
+// nothing is written for a class that does not ask.
 #include "Listing.h"
 #include "RememberedClass.h"
 
@@ -22,6 +23,8 @@ private slots:
     void savedTurnsAfterTwoPicks_data();
     void savedTurnsAfterTwoPicks();
     void absentMarksKeptForTheirDay();
+    void everyStudentShownIsARow_data();
+    void everyStudentShownIsARow();
 };
 
 // Five picks, a restart, then the rest of the class: everyone once before anyone twice.
@@ -176,6 +179,49 @@ void TestRememberedTurns::absentMarksKeptForTheirDay()
     SeededRig rig;
     start(rig, cls, monday.addDays(1));
     QCOMPARE(rig.controller.state().absent, QSet<qint16>{});
+}
+
+void TestRememberedTurns::everyStudentShownIsARow_data()
+{
+    QTest::addColumn<QByteArray>("before"); // null: no file yet
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<int>("groupSize");   // 0: one student
+    QTest::addColumn<QByteArray>("kept"); // what comes before this run's rows
+    const QByteArray earlier = historyHeader + "2026-03-06,14:00,3,\"Lee, \"\"Nan\"\"\"\r\n";
+    const QByteArray cutOff = earlier + "2026-03-06,14:01,1";
+    QTest::newRow("a random pick after another") << QByteArray() << QString() << 0 << historyHeader;
+    QTest::newRow("a typed number, though it takes no turn")
+        << QByteArray() << u"7"_s << 0 << historyHeader;
+    QTest::newRow("each member of a group, in order")
+        << QByteArray() << QString() << 3 << historyHeader;
+    QTest::newRow("earlier rows kept byte for byte, no second heading")
+        << earlier << QString() << 0 << earlier;
+    QTest::newRow("a row cut off by a crash: a fresh line first")
+        << cutOff << QString() << 0 << cutOff + "\r\n";
+}
+
+void TestRememberedTurns::everyStudentShownIsARow()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QString, chosen);
+    QFETCH(int, groupSize);
+    QFETCH(QByteArray, kept);
+    RememberedClass cls;
+    if (!before.isNull())
+        writeFile(cls.historyPath(), before);
+    SeededRig rig;
+    start(rig, cls);
+    pick(rig);
+    QList<int> shown{rig.controller.state().currentNumber.value()};
+    rig.view.chosenNumber = chosen;
+    if (groupSize) {
+        pickGroup(rig, groupSize);
+        shown += numbersOf(rig.controller.group());
+    } else {
+        pick(rig);
+        shown.append(rig.controller.state().currentNumber.value());
+    }
+    QCOMPARE(cls.historyBytes(), kept + historyRows(shown));
 }
 
 QTEST_GUILESS_MAIN(TestRememberedTurns)

@@ -1,6 +1,6 @@
 // A kept class whose files are in the way: damaged, unreadable or unwritable files and locks stop
-// the start with what is wrong, a save that fails leaves the last good turns, and two windows
-// never share a class.
+// the start with what is wrong, a save that fails leaves the last good turns, two windows never
+// share a class, and picks wait in memory while the history cannot be written.
 #include "FileSizeLimit.h"
 #include "FileTesting.h"
 #include "Listing.h"
@@ -35,6 +35,7 @@ private slots:
     void lockOfAWindowGoneTakenOver();
     void failedSaveEndsThePickUntouched_data();
     void failedSaveEndsThePickUntouched();
+    void heldHistoryRowsWaitInOrder();
 };
 
 void TestTurnsInTheWay::startStoppedUntouched_data()
@@ -196,6 +197,27 @@ void TestTurnsInTheWay::failedSaveEndsThePickUntouched()
                                          + QDir::toNativeSeparators(cls.turnsPath()))});
     QCOMPARE(rig.dialog.lastStatus, 1);
     QVERIFY(!rig.clock.anyEnabled());
+}
+
+// As Excel holds the file on Windows: a folder in its place cannot be appended to, even by root.
+void TestTurnsInTheWay::heldHistoryRowsWaitInOrder()
+{
+    RememberedClass cls;
+    SeededRig rig;
+    start(rig, cls);
+    pick(rig);
+    const QString aside = cls.historyPath() + u".aside"_s;
+    QVERIFY(QFile::rename(cls.historyPath(), aside));
+    QVERIFY(QDir(cls.dir()).mkdir(historyFileName()));
+    pick(rig);
+    pick(rig);
+    QCOMPARE(rig.controller.pickHistory().waitingRows(), 2);
+    QVERIFY(QDir(cls.dir()).rmdir(historyFileName()));
+    QVERIFY(QFile::rename(aside, cls.historyPath()));
+    pick(rig);
+    QCOMPARE(rig.controller.pickHistory().waitingRows(), 0);
+    QCOMPARE(cls.historyBytes(), historyHeader + historyRows(historyOf(rig.controller.state())));
+    QCOMPARE(rig.dialog.texts, QStringList());
 }
 
 QTEST_GUILESS_MAIN(TestTurnsInTheWay)

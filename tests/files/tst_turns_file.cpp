@@ -1,5 +1,6 @@
 #include "ExpectedTexts.h"
 
+#include "files/HistoryFile.h"
 #include "files/TurnsFile.h"
 
 #include <QTest>
@@ -24,6 +25,17 @@ QString outcomeOf(const QByteArray &bytes)
     return parts.join(u' ');
 }
 
+// Each number's picks and latest day in a history, as "number:picks@day", in number order.
+QString talliesOf(const QByteArray &bytes)
+{
+    QStringList parts;
+    const QMap<qint32, PickTally> tallies = tallyHistory(bytes);
+    for (auto it = tallies.cbegin(); it != tallies.cend(); ++it)
+        parts.append(
+            u"%1:%2@%3"_s.arg(it.key()).arg(it->picks).arg(it->lastPicked.toString(Qt::ISODate)));
+    return parts.join(u' ');
+}
+
 } // namespace
 
 class TestTurnsFile : public QObject
@@ -36,6 +48,9 @@ private slots:
     void readsEditsRefusesDamage_data();
     void readsEditsRefusesDamage();
     void namesNeverBreakALine();
+    void historyNamesQuotedForSpreadsheets();
+    void historyPicksCountedPastDamage_data();
+    void historyPicksCountedPastDamage();
 };
 
 void TestTurnsFile::roundTrip_data()
@@ -136,6 +151,44 @@ void TestTurnsFile::namesNeverBreakALine()
     const std::optional<SavedTurns> read = parseTurns(bytes);
     QVERIFY(read);
     QCOMPARE(read->turns, (QList<qint16>{1, 2}));
+}
+
+// A comma in a name would shift it into a column of its own; a lone quote would end it.
+void TestTurnsFile::historyNamesQuotedForSpreadsheets()
+{
+    const QDateTime shown(QDate(2026, 3, 9), QTime(8, 5, 59));
+    QCOMPARE(formatHistoryRows({{shown, 7, u"Lee, Anne"_s}, {shown, 8, u"\"Nan\" 王"_s}}),
+             "2026-03-09,08:05,7,\"Lee, Anne\"\r\n2026-03-09,08:05,8,\"\"\"Nan\"\" 王\"\r\n");
+}
+
+void TestTurnsFile::historyPicksCountedPastDamage_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("tallies");
+    const auto row = [](const char *name, const QByteArray &bytes, const char *tallies) {
+        QTest::newRow(name) << bytes << QString::fromLatin1(tallies);
+    };
+    const QByteArray seven = "2026-03-09,08:05,7,A\r\n";
+    row("rows sorted in Excel: the latest day, not the last row",
+        historyHeader + "2026-03-10,09:00,7,A\r\n2026-03-09,10:00,3,\"B, C\"\r\n" + seven,
+        "3:1@2026-03-09 7:2@2026-03-10");
+    row("LF line ends, no byte order mark", "Date,Time,Number,Name\n" + seven.chopped(2) + '\n',
+        "7:1@2026-03-09");
+    row("saved again by Excel in Taiwan", "2026/3/9,8:05,7,A\r\n", "7:1@2026-03-09");
+    row("a last line cut off is not counted", seven + "2026-03-10,09:00,12,Le", "7:1@2026-03-09");
+    row("a row cut off before its name, then a fresh line", "2026-03-10,09:00,1\r\n" + seven,
+        "7:1@2026-03-09");
+    row("a quoted name cut off takes no row after it", "2026-03-10,09:00,3,\"Le\r\n" + seven,
+        "3:1@2026-03-10 7:1@2026-03-09");
+    row("no such day", "2026-02-30,08:05,7,A\r\n", "");
+    row("no class number", "2026-03-09,08:05,0,A\r\n2026-03-09,08:05,32768,A\r\n", "");
+}
+
+void TestTurnsFile::historyPicksCountedPastDamage()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, tallies);
+    QCOMPARE(talliesOf(bytes), tallies);
 }
 
 QTEST_GUILESS_MAIN(TestTurnsFile)

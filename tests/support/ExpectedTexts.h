@@ -8,6 +8,9 @@
 
 inline const QByteArray turnsHeader = "Tombolix turns: the numbers picked in this round, oldest "
                                       "first. Delete this file to start a new round.\r\n";
+// A byte order mark, then the heading row.
+inline const QByteArray historyHeader = "\xEF\xBB\xBF"
+                                        "Date,Time,Number,Name\r\n";
 
 inline const QString errorTitle = QStringLiteral("Tombolix 執行期錯誤");
 inline const QString noSettingsFile = QStringLiteral("找不到設定檔 rand.ini");

@@ -5,10 +5,12 @@
 #include "Rig.h"
 #include "SeededSource.h"
 
+#include "files/HistoryFile.h"
 #include "files/TurnsFile.h"
 
 #include <QByteArray>
 #include <QDate>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -32,11 +34,13 @@ struct RememberedClass
     QString dir() const { return QFileInfo(folder.settingsPath()).absolutePath(); }
     QString turnsPath() const { return QDir(dir()).filePath(turnsFileName()); }
     QString lockPath() const { return QDir(dir()).filePath(QStringLiteral("turns.lock")); }
+    QString historyPath() const { return QDir(dir()).filePath(historyFileName()); }
     QByteArray turnsBytes() const
     {
         QFile file(turnsPath());
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("-");
     }
+    QByteArray historyBytes() const { return readAll(historyPath()); }
     void writeTurns(const QByteArray &bytes) const { writeFile(turnsPath(), bytes); }
     QStringList files() const { return QDir(dir()).entryList(QDir::Files | QDir::Hidden); }
 
@@ -47,6 +51,7 @@ template<typename R>
 inline void start(R &rig, const RememberedClass &cls, QDate today = monday)
 {
     rig.controller.setToday([today] { return today; });
+    rig.controller.setNow([today] { return QDateTime(today, QTime(8, 5)); });
     rig.controller.initialize();
     rig.controller.load(cls.folder.settingsPath());
 }
@@ -57,4 +62,14 @@ inline QList<int> savedTurns(const RememberedClass &cls)
     if (!saved)
         return {-1};
     return QList<int>(saved->turns.begin(), saved->turns.end());
+}
+
+// The history's rows for picks of these numbers on monday, each with its generated name.
+inline QByteArray historyRows(const QList<int> &numbers)
+{
+    QByteArray rows;
+    for (int number : numbers)
+        rows += "2026-03-09,08:05," + QByteArray::number(number) + ','
+            + ClassFolder::nameOf(number).toUtf8() + "\r\n";
+    return rows;
 }
