@@ -37,8 +37,7 @@ say "The draw engine, workbook lookups, the group view and names to the speech s
 ctest --preset bench | tee "$work/benchmarks.txt" || true
 
 say "Start-up under Xvfb: $startup_runs runs each, in turn, after one warm-up each"
-# One server for every run. A plain black root lets the probe tell the program's first frame
-# from the screen behind it.
+# One server for every run; a black root lets the probe tell the first frame from the screen.
 start_xvfb 1280x800x24 -br || exit 1
 export QT_QPA_PLATFORM=xcb
 

@@ -212,9 +212,10 @@ echo "      turns.txt after one run: ${first//$'\n'/ }; after two: ${second//$'\
 check "Remember=1: a second run's pick follows the first run's in turns.txt" \
     turns_kept "$first" "$second"
 # A lock or a temporary file left behind would stop the next run or litter the class folder.
-check "Remember=1 writes turns.txt beside rand.ini, and turns.lock only while running" \
-    same_text "$(printf '%s\n' class.txt rand.ini turns.lock turns.txt - class.txt rand.ini \
-    turns.txt "$before")" "$(cat "$work/files-during"; echo -; ls -A "$class"; prefix_state)"
+check "Remember=1 writes turns.txt and history.csv beside rand.ini, turns.lock only while running" \
+    same_text "$(printf '%s\n' class.txt history.csv rand.ini turns.lock turns.txt - class.txt \
+    history.csv rand.ini turns.txt "$before")" \
+    "$(cat "$work/files-during"; echo -; ls -A "$class"; prefix_state)"
 
 # 3. The installer.
 msi_round_trip()
