@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/ClassListEntry.h"
+#include "app/PickHistory.h"
 #include "app/TurnsKeeper.h"
 #include "pick/PickSequence.h"
 #include "pick/PickState.h"
@@ -8,11 +9,13 @@
 #include <QList>
 
 // The class as its list shows it and the teacher changes it: every number with its name and
-// standing, absent marks and new rounds, each change kept with the class's turns.
+// standing (and, where the class keeps a history, how often they were picked), absent marks and
+// new rounds, each change kept with the class's turns.
 class ClassList
 {
 public:
-    ClassList(PickState &state, const PickSequence &pick, TurnsKeeper &turns);
+    ClassList(PickState &state, const PickSequence &pick, TurnsKeeper &turns,
+              const PickHistory &history);
 
     // Every number of the class with its name, read from the roster now, and its standing.
     QList<ClassListEntry> entries() const;
@@ -25,4 +28,5 @@ private:
     PickState &m_state;
     const PickSequence &m_pick;
     TurnsKeeper &m_turns;
+    const PickHistory &m_history;
 };

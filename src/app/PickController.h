@@ -104,8 +104,8 @@ private:
     PickSequence m_pick;
     OpenClass m_class;
     TurnsKeeper m_turns{m_class, m_state, m_pick, *this};
-    ClassList m_classList{m_state, m_pick, m_turns};
     PickHistory m_pickHistory;
+    ClassList m_classList{m_state, m_pick, m_turns, m_pickHistory};
     NameReader m_reader;
     int m_groupSize = 2;
     bool m_ended = false;

@@ -39,6 +39,20 @@ void PickHistory::record(const PickedStudents &picked)
         m_waiting.clear();
 }
 
+QMap<qint32, PickTally> PickHistory::tallies() const
+{
+    QFile file(filePath());
+    // A history that cannot be read yet counts as empty: the class list shows what it can.
+    QMap<qint32, PickTally> tallies = isOpen() && openPlainFile(file) ? tallyHistory(file.readAll())
+                                                                      : QMap<qint32, PickTally>();
+    for (const HistoryRow &row : m_waiting) {
+        PickTally &tally = tallies[row.number];
+        tally.picks += 1;
+        tally.lastPicked = std::max(tally.lastPicked, row.shown.date());
+    }
+    return tallies;
+}
+
 bool PickHistory::append() const
 {
     QFile file(filePath());

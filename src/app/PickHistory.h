@@ -5,6 +5,7 @@
 
 #include <QDateTime>
 #include <QList>
+#include <QMap>
 #include <QString>
 
 #include <functional>
@@ -21,6 +22,9 @@ public:
     // Rows recorded but not yet in the file.
     int waitingRows() const { return int(m_waiting.size()); }
     QString filePath() const;
+    bool isOpen() const { return !m_folder.isEmpty(); }
+    // Each number's picks and latest day, read from the file now, the rows waiting included.
+    QMap<qint32, PickTally> tallies() const;
     void setNow(std::function<QDateTime()> now) { m_now = std::move(now); }
 
 private:

@@ -88,6 +88,12 @@ ClassListWindow::ClassListWindow(PickController &controller, QWidget *parent)
 void ClassListWindow::open()
 {
     m_note->clear();
+    const PickHistory &history = m_controller.pickHistory();
+    if (const int waiting = history.waitingRows()) {
+        m_note->setText(
+            u"%1 picks wait to be written to %2, which another program holds."_s.arg(waiting).arg(
+                history.filePath()));
+    }
     refresh();
     m_table->setCurrentCell(0, 0);
     if (m_fullScreen)
@@ -122,10 +128,19 @@ void ClassListWindow::refresh()
 {
     const QList<ClassListEntry> entries = m_controller.classList();
     const int current = m_table->currentRow();
+    // A class that keeps a history shows how often each student was picked, and when last.
+    const bool history = m_controller.pickHistory().isOpen();
+    m_table->setColumnCount(history ? 5 : 3);
+    if (history) {
+        m_table->setHorizontalHeaderLabels(
+            {u"No."_s, u"Name"_s, u"This round"_s, u"Picks"_s, u"Last picked"_s});
+    }
     m_table->setRowCount(int(entries.size()));
     for (int row = 0; row < entries.size(); ++row) {
         const ClassListEntry &entry = entries[row];
-        const QStringList cells{QString::number(entry.number), entry.name, statusText(entry.status)};
+        QStringList cells{QString::number(entry.number), entry.name, statusText(entry.status)};
+        if (history)
+            cells << QString::number(entry.picks) << entry.lastPicked.toString(Qt::ISODate);
         for (int column = 0; column < cells.size(); ++column) {
             QTableWidgetItem *item = m_table->item(row, column);
             if (!item) {

@@ -222,6 +222,15 @@ void TestRememberedTurns::everyStudentShownIsARow()
         shown.append(rig.controller.state().currentNumber.value());
     }
     QCOMPARE(cls.historyBytes(), kept + historyRows(shown));
+    // The class list counts every row but a cut-off one, and names the latest day.
+    for (const ClassListEntry &entry : rig.controller.classList()) {
+        const int earlier = entry.number == 3 && !before.isNull() ? 1 : 0;
+        QCOMPARE(entry.picks, int(shown.count(entry.number)) + earlier);
+        QCOMPARE(entry.lastPicked,
+                 shown.contains(entry.number) ? monday
+                     : earlier                ? QDate(2026, 3, 6)
+                                              : QDate());
+    }
 }
 
 QTEST_GUILESS_MAIN(TestRememberedTurns)
