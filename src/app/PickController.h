@@ -73,6 +73,9 @@ public:
     // Every pick of a class that keeps its turns, and the time it is recorded at; tests set it.
     const PickHistory &pickHistory() const { return m_pickHistory; }
     void setNow(std::function<QDateTime()> now) { m_pickHistory.setNow(std::move(now)); }
+    // Before the window closes: tries once more to write the picks that wait for a history file
+    // another program holds; true once none wait.
+    bool writeWaitingHistory() { return m_pickHistory.writeWaiting(); }
 
     // The class load() opened; no folder before that.
     const OpenClass &openedClass() const { return m_class; }

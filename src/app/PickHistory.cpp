@@ -53,6 +53,13 @@ QMap<qint32, PickTally> PickHistory::tallies() const
     return tallies;
 }
 
+bool PickHistory::writeWaiting()
+{
+    if (m_waiting.isEmpty() || append())
+        m_waiting.clear();
+    return m_waiting.isEmpty();
+}
+
 bool PickHistory::append() const
 {
     QFile file(filePath());

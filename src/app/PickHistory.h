@@ -19,6 +19,8 @@ public:
     // Records into the history in folder from now on; nothing is read.
     void open(const QString &folder) { m_folder = folder; }
     void record(const PickedStudents &picked);
+    // Tries once more to write the rows that wait; true once none do.
+    bool writeWaiting();
     // Rows recorded but not yet in the file.
     int waitingRows() const { return int(m_waiting.size()); }
     QString filePath() const;

@@ -94,6 +94,14 @@ QString Messages::turnsNotSaved(const QString &turnsPath)
     return u"無法儲存輪次檔 "_s + turnsPath;
 }
 
+QString Messages::historyRowsWaiting(const QString &historyPath, int rows)
+{
+    return u"抽號紀錄檔 %1 被其他程式開啟（例如 Excel），還有 %2 筆紀錄沒有寫入。\r\n"
+           u"請關閉該程式後按 Retry 再寫一次；按 Discard 捨棄這些紀錄；按 Cancel 留在這個班級。"_s
+               .arg(historyPath)
+               .arg(rows);
+}
+
 QString Messages::unknownOption(const QString &typed)
 {
     return u"參數錯誤！選項應為 --full-screen、--zoom、--help 或 --version，不是 "_s + typed;

@@ -27,6 +27,8 @@ QString turnsUnreadable(const QString &turnsPath);
 QString turnsNoAccess(const QString &turnsPath);
 QString turnsLinkDangling(const QString &turnsPath, const QString &target);
 QString turnsNotSaved(const QString &turnsPath);
+// Picks that wait, on closing, for a history file another program holds.
+QString historyRowsWaiting(const QString &historyPath, int rows);
 
 // The command line.
 QString unknownOption(const QString &typed);

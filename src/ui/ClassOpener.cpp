@@ -1,5 +1,7 @@
 #include "ClassOpener.h"
 
+#include "HistoryWaitingDialog.h"
+
 #include "FolderDialog.h"
 #include "app/ClassFolders.h"
 #include "app/CommandLine.h"
@@ -162,6 +164,12 @@ void ClassOpener::reopen(const QString &folder)
         // The report has been shown. Ending now would lose the open class's turns in the
         // middle of a lesson, so it stays, reading its roster where it did.
         m_program->window.activateWindow();
+        m_program->window.focusChosenNumberField();
+        return;
+    }
+    // Picks waiting for the old class's history go with it only as the teacher says.
+    if (!m_program->controller.writeWaitingHistory()
+        && !letWaitingHistoryGo(&m_program->window, m_program->controller)) {
         m_program->window.focusChosenNumberField();
         return;
     }

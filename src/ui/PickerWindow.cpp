@@ -6,6 +6,7 @@
 #include "Fonts.h"
 #include "GroupView.h"
 #include "HiddenNumberField.h"
+#include "HistoryWaitingDialog.h"
 #include "LinkLabel.h"
 #include "WindowActions.h"
 #include "WindowMenu.h"
@@ -13,6 +14,7 @@
 #include "app/PickController.h"
 #include "pick/Texts.h"
 
+#include <QCloseEvent>
 #include <QPushButton>
 #include <QTimer>
 
@@ -222,6 +224,12 @@ void PickerWindow::focusChosenNumberField()
 
 void PickerWindow::closeEvent(QCloseEvent *event)
 {
+    // Picks waiting for a history file that another program holds are not lost unasked.
+    if (m_controller && !m_controller->ended() && !m_controller->writeWaitingHistory()
+        && !letWaitingHistoryGo(this, *m_controller)) {
+        event->ignore();
+        return;
+    }
     if (m_controller)
         m_controller->unload();
     QWidget::closeEvent(event);

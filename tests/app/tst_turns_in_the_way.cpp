@@ -207,15 +207,25 @@ void TestTurnsInTheWay::heldHistoryRowsWaitInOrder()
     start(rig, cls);
     pick(rig);
     const QString aside = cls.historyPath() + u".aside"_s;
-    QVERIFY(QFile::rename(cls.historyPath(), aside));
-    QVERIFY(QDir(cls.dir()).mkdir(historyFileName()));
+    const auto hold = [&] {
+        return QFile::rename(cls.historyPath(), aside) && QDir(cls.dir()).mkdir(historyFileName());
+    };
+    const auto release = [&] {
+        return QDir(cls.dir()).rmdir(historyFileName()) && QFile::rename(aside, cls.historyPath());
+    };
+    QVERIFY(hold());
     pick(rig);
     pick(rig);
     QCOMPARE(rig.controller.pickHistory().waitingRows(), 2);
-    QVERIFY(QDir(cls.dir()).rmdir(historyFileName()));
-    QVERIFY(QFile::rename(aside, cls.historyPath()));
+    // Closing tries once more, and says the rows still wait.
+    QVERIFY(!rig.controller.writeWaitingHistory());
+    QVERIFY(release());
     pick(rig);
     QCOMPARE(rig.controller.pickHistory().waitingRows(), 0);
+    QVERIFY(hold());
+    pick(rig);
+    QVERIFY(release());
+    QVERIFY(rig.controller.writeWaitingHistory());
     QCOMPARE(cls.historyBytes(), historyHeader + historyRows(historyOf(rig.controller.state())));
     QCOMPARE(rig.dialog.texts, QStringList());
 }
