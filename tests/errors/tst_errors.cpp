@@ -70,24 +70,20 @@ void TestErrors::checkedArithmetic_data()
     QTest::addColumn<std::function<void()>>("work");
     QTest::addColumn<std::optional<Failure>>("failure");
 
-    const auto row = [](const char *name, const std::function<void()> &work,
-                        std::optional<Failure> failure) { QTest::newRow(name) << work << failure; };
+    // The work comes last, so every clang-format lays the rows out alike.
+    const auto row = [](const char *name, std::optional<Failure> failure,
+                        const std::function<void()> &work) {
+        QTest::newRow(name) << work << failure;
+    };
     using Array = CheckedArray<Int16, 100>;
-    row(
-        "16-bit increment past the top", [] { Int16(32767) + 1; }, Failure::Overflow);
-    row(
-        "16-bit decrement past the bottom", [] { Int16(-32768) - 1; }, Failure::Overflow);
-    row(
-        "32-bit increment past the top", [] { Int32(std::numeric_limits<qint32>::max()) + 1; },
-        Failure::Overflow);
-    row(
-        "32-bit holds what 16 bits cannot", [] { Int32(32767) + 1; }, std::nullopt);
-    row(
-        "history index below 0", [] { Array()[-1] = 1; }, Failure::IndexOutOfRange);
-    row(
-        "history index 100", [] { Array()[Int16(100)] = 1; }, Failure::IndexOutOfRange);
-    row(
-        "history index 99 is the last entry", [] { Array()[99] = 1; }, std::nullopt);
+    row("16-bit increment past the top", Failure::Overflow, [] { Int16(32767) + 1; });
+    row("16-bit decrement past the bottom", Failure::Overflow, [] { Int16(-32768) - 1; });
+    row("32-bit increment past the top", Failure::Overflow,
+        [] { Int32(std::numeric_limits<qint32>::max()) + 1; });
+    row("32-bit holds what 16 bits cannot", std::nullopt, [] { Int32(32767) + 1; });
+    row("history index below 0", Failure::IndexOutOfRange, [] { Array()[-1] = 1; });
+    row("history index 100", Failure::IndexOutOfRange, [] { Array()[Int16(100)] = 1; });
+    row("history index 99 is the last entry", std::nullopt, [] { Array()[99] = 1; });
 }
 
 void TestErrors::checkedArithmetic()
