@@ -46,18 +46,18 @@ startup()
     (cd "$class_dir" && timeout 60 "$probe" --timeout-ms 30000 -- "${@:2}") \
         2>>"$work/startup-stderr.log" | tee -a "$work/startup-$1.txt"
 }
-# A remembered class with 30 turns saved, a class read aloud, and a folder of 12 classes.
-remember=$work/remember speak=$work/speak classes=$work/classes
-mkdir "$remember" && cp "$class_dir"/* "$remember" && printf 'Remember=1\r\n' >>"$remember/rand.ini"
-mkdir "$speak" && cp "$class_dir"/* "$speak" && printf 'Speak=1\r\n' >>"$speak/rand.ini"
+# Copies of the class, remembered with 30 turns saved, read aloud and plain; 12 classes in a folder.
+remember=$work/remember speak=$work/speak plain=$work/plain classes=$work/classes
+for dir in "$remember" "$speak" "$plain"; do mkdir "$dir" && cp "$class_dir"/* "$dir"; done
+printf 'Remember=1\r\n' >>"$remember/rand.ini" && printf 'Speak=1\r\n' >>"$speak/rand.ini"
 # No speech service answers and none is started in $HOME; it would come after the first paint.
 export SPEECHD_ADDRESS=unix_socket:$work/no-speech-service SPEECHD_CMD=false
 { echo 'Tombolix turns: picked this round'; head -n 30 "$class_dir/class.txt"; } >"$remember/turns.txt"
 for n in $(seq 12); do mkdir -p "$classes/三年${n}班" && cp "$class_dir"/* "$classes/三年${n}班"; done
-programs=(tombolix bare label remember chooser workbook speak)
+programs=(tombolix bare label remember chooser workbook speak plain)
 declare -A command=([tombolix]="$tombolix" [bare]="$bare" [label]="$bare --label"
     [remember]="$tombolix $remember" [chooser]="$tombolix $classes"
-    [workbook]="$tombolix $workbook_dir" [speak]="$tombolix $speak")
+    [workbook]="$tombolix $workbook_dir" [speak]="$tombolix $speak" [plain]="$tombolix $plain")
 for name in "${programs[@]}"; do
     # shellcheck disable=SC2086 # the command is a program and its arguments
     startup "$name" ${command[$name]} >/dev/null || true
@@ -187,9 +187,9 @@ row "  peak RSS vs window + 1 label" "$(mib "${rss[tombolix]}")" "$(mib "${rss[l
     "$(ratio "${rss[tombolix]}" "${rss[label]}")" "-" "-"
 paint_row "start-up, Remember=1 and 30 turns" remember tombolix 1.1
 paint_row "start-up, chooser of 12 classes" chooser tombolix 1.25
-paint_row "start-up, Speak=1" speak tombolix 1.05
-row "  processor time, Speak=1" "${cpu[speak]} ms" "${cpu[tombolix]} ms" \
-    "$(ratio "${cpu[speak]}" "${cpu[tombolix]}")" "-" "-"
+paint_row "start-up, Speak=1 vs its copy" speak plain 1.05
+row "  processor time, Speak=1" "${cpu[speak]} ms" "${cpu[plain]} ms" \
+    "$(ratio "${cpu[speak]}" "${cpu[plain]}")" "-" "-"
 # The slowest of the names must reach the service in time; a pick is revealed once.
 reach=$(field reach_max_ms <"$work/benchmarks.txt")
 row "name to speech service, slowest" "$reach ms" "-" \
