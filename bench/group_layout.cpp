@@ -38,13 +38,15 @@ int main(int argc, char **argv)
     const auto elapsedMs = [](const QElapsedTimer &clock) {
         return double(clock.nsecsElapsed()) / 1e6;
     };
-    for (int run = 0; run < runs; ++run) {
+    // The window has drawn its captions before any group comes, so its fonts are loaded: one
+    // group first, untimed, does the same here.
+    for (int run = -1; run < runs; ++run) {
         // Other names each time, so nothing measured before is reused.
         PickedStudents group;
         for (int member = 0; member < 10; ++member) {
             PickedStudent student;
-            student.number = (run * 10 + member) % 99 + 1;
-            student.name = surnames[(run + member) % surnames.size()] + u"家豪"_s
+            student.number = ((run + 1) * 10 + member) % 99 + 1;
+            student.name = surnames[(run + 1 + member) % surnames.size()] + u"家豪"_s
                 + (member % 3 == 0 ? u"・Alexander"_s : QString());
             group.append(student);
         }
@@ -60,6 +62,11 @@ int main(int argc, char **argv)
         clock.start();
         view.grab();
         redrawn.push_back(elapsedMs(clock));
+        if (run < 0) {
+            layout.clear();
+            drawn.clear();
+            redrawn.clear();
+        }
     }
     const auto median = [](std::vector<double> &ms) {
         std::sort(ms.begin(), ms.end());
