@@ -13,6 +13,9 @@ constexpr QByteArrayView byteOrderMark = "\xEF\xBB\xBF";
 QByteArray csvField(const QString &text)
 {
     QByteArray bytes = text.toUtf8();
+    // A spreadsheet would run a name that starts like a formula: an apostrophe keeps it text.
+    if (!bytes.isEmpty() && QByteArrayView("=+-@\t\r").contains(bytes.front()))
+        bytes.prepend('\'');
     const auto special = [](char c) { return c == ',' || c == '"' || c == '\r' || c == '\n'; };
     if (std::none_of(bytes.cbegin(), bytes.cend(), special))
         return bytes;

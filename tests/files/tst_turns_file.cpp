@@ -159,6 +159,9 @@ void TestTurnsFile::historyNamesQuotedForSpreadsheets()
     const QDateTime shown(QDate(2026, 3, 9), QTime(8, 5, 59));
     QCOMPARE(formatHistoryRows({{shown, 7, u"Lee, Anne"_s}, {shown, 8, u"\"Nan\" 王"_s}}),
              "2026-03-09,08:05,7,\"Lee, Anne\"\r\n2026-03-09,08:05,8,\"\"\"Nan\"\" 王\"\r\n");
+    // A name that a spreadsheet would take for a formula stays text.
+    QCOMPARE(formatHistoryRows({{shown, 9, u"=HYPERLINK(\"x\")"_s}, {shown, 10, u"@王"_s}}),
+             "2026-03-09,08:05,9,\"'=HYPERLINK(\"\"x\"\")\"\r\n2026-03-09,08:05,10,'@王\r\n");
 }
 
 void TestTurnsFile::historyPicksCountedPastDamage_data()
