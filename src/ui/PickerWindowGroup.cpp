@@ -26,7 +26,7 @@ bool PickerWindow::isGroupShown() const
 
 void PickerWindow::showGroup(const QList<PickedStudent> &group)
 {
-    m_groupView->setScale(pictureScale());
+    // The view follows the picture's scale already (pictureScaleChanged): one layout here.
     m_groupView->setGroup(group);
     m_groupView->setVisible(!group.isEmpty());
     m_numberLabel->setVisible(group.isEmpty());
