@@ -4,6 +4,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
 
 namespace {
 
@@ -35,8 +38,7 @@ void PickHistory::record(const PickedStudents &picked)
     const QDateTime now = m_now();
     for (const PickedStudent &student : picked)
         m_waiting.append({now, student.number, student.name});
-    if (append())
-        m_waiting.clear();
+    m_waiting.remove(0, append());
 }
 
 QMap<qint32, PickTally> PickHistory::tallies() const
@@ -55,17 +57,28 @@ QMap<qint32, PickTally> PickHistory::tallies() const
 
 bool PickHistory::writeWaiting()
 {
-    if (m_waiting.isEmpty() || append())
-        m_waiting.clear();
+    if (!m_waiting.isEmpty())
+        m_waiting.remove(0, append());
     return m_waiting.isEmpty();
 }
 
-bool PickHistory::append() const
+qsizetype PickHistory::append() const
 {
     QFile file(filePath());
     if (!openPlainFileForAppending(file))
-        return false;
+        return 0;
+    const qint64 before = file.size();
+    QByteArray bytes = leadFor(filePath(), before);
+    QList<qint64> ends; // where each row ends among the bytes
+    for (const HistoryRow &row : m_waiting) {
+        bytes += formatHistoryRows({row});
+        ends.append(bytes.size());
+    }
     // One write: a crash cuts off the row being written at most, never one written before.
-    const QByteArray bytes = leadFor(filePath(), file.size()) + formatHistoryRows(m_waiting);
-    return file.write(bytes) == bytes.size() && file.flush();
+    if (file.write(bytes) == bytes.size() && file.flush())
+        return m_waiting.size();
+    // A full disk may take the first rows whole; writing them again would count them twice.
+    file.close();
+    const qint64 written = QFileInfo(filePath()).size() - before;
+    return std::upper_bound(ends.cbegin(), ends.cend(), written) - ends.cbegin();
 }

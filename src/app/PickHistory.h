@@ -30,7 +30,8 @@ public:
     void setNow(std::function<QDateTime()> now) { m_now = std::move(now); }
 
 private:
-    bool append() const;
+    // Writes the rows that wait, and returns how many of the first are now whole in the file.
+    qsizetype append() const;
 
     QString m_folder; // empty: nothing is recorded
     QList<HistoryRow> m_waiting;

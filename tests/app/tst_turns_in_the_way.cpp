@@ -3,6 +3,7 @@
 // share a class, and picks wait in memory while the history cannot be written.
 #include "FileSizeLimit.h"
 #include "FileTesting.h"
+#include "HeldFile.h"
 #include "Listing.h"
 #include "RememberedClass.h"
 
@@ -35,7 +36,9 @@ private slots:
     void lockOfAWindowGoneTakenOver();
     void failedSaveEndsThePickUntouched_data();
     void failedSaveEndsThePickUntouched();
+    void heldHistoryRowsWaitInOrder_data();
     void heldHistoryRowsWaitInOrder();
+    void historyRowsOnAFullDiskNotTwice();
 };
 
 void TestTurnsInTheWay::startStoppedUntouched_data()
@@ -199,21 +202,38 @@ void TestTurnsInTheWay::failedSaveEndsThePickUntouched()
     QVERIFY(!rig.clock.anyEnabled());
 }
 
-// As Excel holds the file on Windows: a folder in its place cannot be appended to, even by root.
+void TestTurnsInTheWay::heldHistoryRowsWaitInOrder_data()
+{
+    QTest::addColumn<std::optional<HeldFile::Sharing>>("sharing"); // none: a folder in its place
+    QTest::newRow("a folder in its place, which not even root appends to")
+        << std::optional<HeldFile::Sharing>();
+    QTest::newRow("held sharing nothing (read-only where programs cannot hold files)")
+        << std::optional(HeldFile::SharesNothing);
+    if (onWindows())
+        QTest::newRow("Excel's hold: others may read") << std::optional(HeldFile::SharesReading);
+}
+
 void TestTurnsInTheWay::heldHistoryRowsWaitInOrder()
 {
+    QFETCH(std::optional<HeldFile::Sharing>, sharing);
     RememberedClass cls;
     SeededRig rig;
     start(rig, cls);
     pick(rig);
     const QString aside = cls.historyPath() + u".aside"_s;
+    std::optional<HeldFile> held;
     const auto hold = [&] {
+        if (sharing)
+            return held.emplace(cls.historyPath(), *sharing).isHeld();
         return QFile::rename(cls.historyPath(), aside) && QDir(cls.dir()).mkdir(historyFileName());
     };
     const auto release = [&] {
-        return QDir(cls.dir()).rmdir(historyFileName()) && QFile::rename(aside, cls.historyPath());
+        held.reset();
+        return sharing
+            || (QDir(cls.dir()).rmdir(historyFileName()) && QFile::rename(aside, cls.historyPath()));
     };
-    QVERIFY(hold());
+    if (!hold())
+        QSKIP("this user writes read-only files");
     pick(rig);
     pick(rig);
     QCOMPARE(rig.controller.pickHistory().waitingRows(), 2);
@@ -228,6 +248,28 @@ void TestTurnsInTheWay::heldHistoryRowsWaitInOrder()
     QVERIFY(rig.controller.writeWaitingHistory());
     QCOMPARE(cls.historyBytes(), historyHeader + historyRows(historyOf(rig.controller.state())));
     QCOMPARE(rig.dialog.texts, QStringList());
+}
+
+// A full disk that takes part of a group's rows: those it took whole are not written again.
+void TestTurnsInTheWay::historyRowsOnAFullDiskNotTwice()
+{
+    RememberedClass cls("Remember=1\r\n", 9); // every row of the same length
+    // A history longer than turns.txt, which must still fit under the cap.
+    writeFile(cls.historyPath(), historyHeader + historyRows({1, 2, 3, 4, 5, 6, 7, 8, 9}));
+    SeededRig rig;
+    start(rig, cls);
+    pick(rig);
+    const QByteArray before = cls.historyBytes();
+    const qsizetype rowSize = historyRows({1}).size();
+    std::optional<FileSizeLimit> limit;
+    if (!limit.emplace(before.size() + rowSize + 10).active)
+        QSKIP("no cap on file sizes here");
+    pickGroup(rig, 3);
+    limit.reset();
+    QCOMPARE(rig.controller.pickHistory().waitingRows(), 2);
+    QVERIFY(rig.controller.writeWaitingHistory());
+    const QByteArray rows = historyRows(numbersOf(rig.controller.group()));
+    QCOMPARE(cls.historyBytes(), before + rows.left(rowSize + 10) + "\r\n" + rows.mid(rowSize));
 }
 
 QTEST_GUILESS_MAIN(TestTurnsInTheWay)

@@ -1,4 +1,5 @@
 #include "FileTesting.h"
+#include "HeldFile.h"
 #include "Workbooks.h"
 
 #include "files/Workbook.h"
@@ -12,31 +13,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// A handle that another program keeps on the file, as Excel keeps one on the workbook it shows:
-// for reading and writing, letting others in as shareMode says.
-class HeldFile
-{
-public:
-    HeldFile(const QString &path, DWORD shareMode)
-        : m_handle(CreateFileW(reinterpret_cast<LPCWSTR>(QDir::toNativeSeparators(path).utf16()),
-                               GENERIC_READ | GENERIC_WRITE, shareMode, nullptr, OPEN_EXISTING,
-                               FILE_ATTRIBUTE_NORMAL, nullptr))
-    {
-    }
-    ~HeldFile()
-    {
-        if (isHeld())
-            CloseHandle(m_handle);
-    }
-    HeldFile(const HeldFile &) = delete;
-    HeldFile &operator=(const HeldFile &) = delete;
-
-    bool isHeld() const { return m_handle != INVALID_HANDLE_VALUE; }
-
-private:
-    HANDLE m_handle;
-};
 
 // A sheet row of two cells typed as text.
 QByteArray row(const char *a, const char *b)
@@ -65,25 +41,25 @@ class TestWorkbookHeldOpen : public QObject
 private slots:
     void heldByAnotherProgram_data()
     {
-        QTest::addColumn<quint32>("shareMode");
+        QTest::addColumn<HeldFile::Sharing>("sharing");
         QTest::addColumn<QString>("lines");
         QTest::addColumn<std::optional<Failure>>("failure");
         QTest::newRow("Excel's lock: others may read, not write")
-            << quint32(FILE_SHARE_READ) << u"1=陳大文 2=李小明"_s << std::optional<Failure>();
+            << HeldFile::SharesReading << u"1=陳大文 2=李小明"_s << std::optional<Failure>();
         QTest::newRow("a lock that shares nothing is a file that cannot be opened")
-            << quint32(0) << QString() << std::optional(Failure::CannotOpen);
+            << HeldFile::SharesNothing << QString() << std::optional(Failure::CannotOpen);
     }
 
     void heldByAnotherProgram()
     {
-        QFETCH(quint32, shareMode);
+        QFETCH(HeldFile::Sharing, sharing);
         QFETCH(QString, lines);
         QFETCH(std::optional<Failure>, failure);
         QTemporaryDir dir;
         const QString path = writeFile(dir, u"class.xlsx"_s,
                                        zipOf(xlsxMembers(row("座號", "姓名") + row("1", "陳大文")
                                                          + row("2", "李小明"))));
-        const HeldFile held(path, shareMode);
+        const HeldFile held(path, sharing);
         QVERIFY2(held.isHeld(),
                  qPrintable(u"CreateFileW failed: "_s + QString::number(GetLastError())));
 

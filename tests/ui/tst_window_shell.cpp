@@ -1,8 +1,11 @@
 // The link labels, the error dialog and the folder dialog, through the real window and dialogs.
 #include "TestProgram.h"
 
+#include "ClassFolder.h"
 #include "ExpectedTexts.h"
 #include "FileTesting.h"
+#include "errors/Messages.h"
+#include "files/HistoryFile.h"
 #include "pick/Texts.h"
 #include "ui/ClassOpener.h"
 #include "ui/QtDesktop.h"
@@ -34,6 +37,7 @@ private slots:
     void aboutOnDoubleClickOnly();
     void errorAtStartUp();
     void closingEndsThePick();
+    void closingAsksForPicksTheHistoryHolds();
     void openClassDialogWritesNoSettings();
 
 private:
@@ -133,6 +137,41 @@ void TestShell::closingEndsThePick()
     for (auto *timer : m_program->window.findChildren<QTimer *>())
         QVERIFY2(!timer->isActive(), qPrintable(timer->objectName()));
     QVERIFY(m_program->endRequests.isEmpty());
+}
+
+// Picks that wait for a history another program holds are not lost by closing: the window asks,
+// Cancel keeps the class, and Retry once the file is free writes them and closes.
+void TestShell::closingAsksForPicksTheHistoryHolds()
+{
+    stopShown();
+    ClassFolder folder({u"王小明"_s});
+    folder.writeSettings("File=" + folder.rosterPath().toUtf8()
+                         + "\r\nMaxClassNo=1\r\nRemember=1\r\n");
+    TestProgram program;
+    QVERIFY(program.start(folder.settingsPath()));
+    program.window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&program.window));
+    const QString history = QFileInfo(folder.settingsPath()).dir().filePath(historyFileName());
+    QVERIFY(QDir().mkdir(history)); // held: a folder in its place
+    QVERIFY(pickThroughWindow(program));
+    QStringList texts;
+    QList<QMessageBox::StandardButton> answers{QMessageBox::Cancel, QMessageBox::Retry};
+    ModalCloser closer([&](QDialog *dialog) {
+        auto *box = qobject_cast<QMessageBox *>(dialog);
+        texts.append(box->text());
+        if (answers.first() == QMessageBox::Retry)
+            QDir().rmdir(history);
+        box->button(answers.takeFirst())->click();
+    });
+    QVERIFY(!program.window.close());
+    QVERIFY(program.window.isVisible());
+    QVERIFY(program.window.close());
+    QCOMPARE(texts,
+             QStringList(2, Messages::historyRowsWaiting(QDir::toNativeSeparators(history), 1)));
+    const QByteArray written = readAll(history);
+    QVERIFY2(written.startsWith(historyHeader) && written.endsWith(",1,王小明\r\n")
+                 && written.count('\n') == 2,
+             written.constData());
 }
 
 void TestShell::openClassDialogWritesNoSettings()
