@@ -47,17 +47,21 @@ startup()
         2>>"$work/startup-stderr.log" | tee -a "$work/startup-$1.txt"
 }
 # Copies of the class, remembered with 30 turns saved, read aloud and plain; 12 classes in a folder.
-remember=$work/remember speak=$work/speak plain=$work/plain classes=$work/classes
+remember=$work/remember speak=$work/speak plain=$work/plain classes=$work/classes history=$work/history
 for dir in "$remember" "$speak" "$plain"; do mkdir "$dir" && cp "$class_dir"/* "$dir"; done
 printf 'Remember=1\r\n' >>"$remember/rand.ini" && printf 'Speak=1\r\n' >>"$speak/rand.ini"
 # No speech service answers and none is started in $HOME; it would come after the first paint.
 export SPEECHD_ADDRESS=unix_socket:$work/no-speech-service SPEECHD_CMD=false
 { echo 'Tombolix turns: picked this round'; head -n 30 "$class_dir/class.txt"; } >"$remember/turns.txt"
+# The same with a term's history of a big class, which start-up must not read.
+cp -r "$remember" "$history" && awk 'BEGIN { printf "\357\273\277Date,Time,Number,Name\r\n"; for (i = 0; i < 40000; i++)
+    printf "2026-09-%02d,08:%02d,%d,陳大文\r\n", i % 28 + 1, i % 60, i % 40 + 1 }' >"$history/history.csv"
 for n in $(seq 12); do mkdir -p "$classes/三年${n}班" && cp "$class_dir"/* "$classes/三年${n}班"; done
-programs=(tombolix bare label remember chooser workbook speak plain)
+programs=(tombolix bare label remember chooser workbook speak plain history)
 declare -A command=([tombolix]="$tombolix" [bare]="$bare" [label]="$bare --label"
     [remember]="$tombolix $remember" [chooser]="$tombolix $classes"
-    [workbook]="$tombolix $workbook_dir" [speak]="$tombolix $speak" [plain]="$tombolix $plain")
+    [workbook]="$tombolix $workbook_dir" [speak]="$tombolix $speak" [plain]="$tombolix $plain"
+    [history]="$tombolix $history")
 for name in "${programs[@]}"; do
     # shellcheck disable=SC2086 # the command is a program and its arguments
     startup "$name" ${command[$name]} >/dev/null || true
@@ -101,8 +105,6 @@ for name in "${bad[@]}"; do
         printf 'run %d %-16s %s\n' "$run" "$name" \
             "$(startup "bad-$name" "$tombolix" "$work/bad-$name" || true)"
     done
-done
-for name in "${bad[@]}"; do
     rss[bad-$name]=$(field max_rss_kb <"$work/startup-bad-$name.txt" | median || true)
     size[bad-$name]=$(field size <"$work/startup-bad-$name.txt" | head -n 1)
 done
@@ -112,8 +114,8 @@ say "Idle: context switches of tombolix over 10 s once a pick is over"
 # tombolix reads rand.ini from the folder it starts in.
 (cd "$class_dir" && exec "$tombolix") 2>>"$work/idle-stderr.log" &
 program_pid=$!
-# switches [STATUS-FILE...]: the context switches of the threads, all of them unless named.
-switches() { (($#)) || set -- /proc/"$program_pid"/task/*/status; awk '/ctxt_switches/ {s += $2} END {print s}' "$@"; }
+# The context switches of all its threads.
+switches() { awk '/ctxt_switches/ {s += $2} END {print s}' /proc/"$program_pid"/task/*/status; }
 window=$(wait_for_window 30 --onlyvisible --pid "$program_pid")
 [[ -n $window ]] || { echo "tombolix showed no window" >&2; exit 1; }
 before_pick=$(switches)
@@ -123,9 +125,6 @@ sleep 6
 after_pick=$(switches) && sleep 10 && after_idle=$(switches)
 pick_switches=$((after_pick - before_pick)) idle_switches=$((after_idle - after_pick))
 echo "during the pick (6 s): $pick_switches switches; idle 10 s after it: $idle_switches"
-for task in /proc/"$program_pid"/task/*; do
-    echo "  thread $(cat "$task/comm"): $(switches "$task/status") switches in all"
-done
 stop "$program_pid" "$xvfb_pid"
 program_pid='' xvfb_pid='' && unset DISPLAY
 ((pick_switches >= 50)) \
@@ -190,16 +189,19 @@ paint_row "start-up, chooser of 12 classes" chooser tombolix 1.25
 paint_row "start-up, Speak=1 vs its copy" speak plain 1.05
 row "  processor time, Speak=1" "${cpu[speak]} ms" "${cpu[plain]} ms" \
     "$(ratio "${cpu[speak]}" "${cpu[plain]}")" "-" "-"
+# slowest_row METRIC NAME GOAL: a bench test's slowest NAME_max_ms against GOAL ms, and its median.
+slowest_row() { local max; max=$(field "$2_max_ms" <"$work/benchmarks.txt")
+    row "$1" "$max ms" "-" "median $(field "$2_median_ms" <"$work/benchmarks.txt")" "<=$3 ms" \
+        "$(verdict "$max" "$3")"; }
 # The slowest of the names must reach the service in time; a pick is revealed once.
-reach=$(field reach_max_ms <"$work/benchmarks.txt")
-row "name to speech service, slowest" "$reach ms" "-" \
-    "median $(field reach_median_ms <"$work/benchmarks.txt")" "<50 ms" "$(verdict "$reach" 49.999)"
+slowest_row "name to speech service, slowest" reach 50
 row "  service start, on its own thread" "$(field start_ms <"$work/benchmarks.txt") ms" "-" "-" "-" "-"
-layout=$(field layout_max_ms <"$work/benchmarks.txt")
-row "group of 10 laid out, 1920 x 1080" "$layout ms" "-" \
-    "median $(field layout_median_ms <"$work/benchmarks.txt")" "<=16 ms" "$(verdict "$layout" 16)"
+slowest_row "group of 10 laid out, 1920 x 1080" layout 16
 row "  drawn first, then again" "$(field drawn_median_ms <"$work/benchmarks.txt") ms" \
     "$(field redrawn_median_ms <"$work/benchmarks.txt") ms" "-" "-" "-"
+paint_row "start-up, a 40,000-row history" history remember 1.1
+slowest_row "  a row appended to it, slowest" append 5
+slowest_row "  the class list opened on it, slowest" list 100
 # pick_row METRIC NAME GOAL: the median pick of pick-NAME.txt against its nominal ticks.
 pick_row() { local file=$work/pick-$2.txt dev; dev=$(field median_dev_pct <"$file")
     row "$1" "$(field median_ms <"$file") ms" "$(field median_nominal_ms <"$file") ms" "${dev}%" \

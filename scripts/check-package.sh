@@ -10,11 +10,7 @@ app_id=org.example.Tombolix window_timeout=60 # seconds for the window, and agai
 (($# == 1)) && [[ -f $1/CPackConfig.cmake ]] \
     || { echo "usage: $0 BUILD-DIR (a configured build folder)" >&2; exit 2; }
 build=$(cd "$1" && pwd)
-for tool in cmake cpack dpkg-deb apt-get lintian desktop-file-validate appstreamcli man file \
-    Xvfb xdotool; do
-    command -v "$tool" >/dev/null 2>&1 \
-        || { echo "check-package: $tool is missing; run scripts/install-deps.sh" >&2; exit 1; }
-done
+bash "$root/scripts/install-deps.sh" >/dev/null || exit 1 # lintian, appstreamcli, Xvfb and the rest
 tmp=$(mktemp -d) xvfb_pid=
 trap '[[ -z $xvfb_pid ]] || kill "$xvfb_pid"; rm -rf "$tmp"' EXIT
 # The package target brings the build folder up to date (cpack packs it as it is), close_window

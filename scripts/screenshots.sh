@@ -9,9 +9,7 @@ source scripts/checks.sh
 
 program=$(realpath "${1:-build/src/tombolix}") out=$(realpath "${2:-docs}")
 [[ -x $program ]] || { echo "screenshots: no program at $program; build it first" >&2; exit 1; }
-for tool in Xvfb xdotool import jwm; do
-    command -v "$tool" >/dev/null || { echo "screenshots: $tool is missing" >&2; exit 1; }
-done
+bash scripts/install-deps.sh imagemagick jwm >/dev/null # import, and a window manager
 mkdir -p "$out"
 class=$(mktemp -d) xvfb_pid='' wm=''
 trap 'kill $wm $xvfb_pid 2>/dev/null; rm -rf "$class"' EXIT

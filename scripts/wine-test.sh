@@ -211,6 +211,8 @@ pick_in "$class" "$work/remember-2.png"; second=$(turns)
 echo "      turns.txt after one run: ${first//$'\n'/ }; after two: ${second//$'\n'/ }"
 check "Remember=1: a second run's pick follows the first run's in turns.txt" \
     turns_kept "$first" "$second"
+check "Remember=1: history.csv holds both runs' picks, as turns.txt does" \
+    same_text "$second" "$(tail -n +2 "$class/history.csv" | cut -d, -f3)"
 # A lock or a temporary file left behind would stop the next run or litter the class folder.
 check "Remember=1 writes turns.txt and history.csv beside rand.ini, turns.lock only while running" \
     same_text "$(printf '%s\n' class.txt history.csv rand.ini turns.lock turns.txt - class.txt \
