@@ -38,7 +38,7 @@ void PickHistory::record(const PickedStudents &picked)
     const QDateTime now = m_now();
     for (const PickedStudent &student : picked)
         m_waiting.append({now, student.number, student.name});
-    m_waiting.remove(0, append());
+    writeWaiting();
 }
 
 QMap<qint32, PickTally> PickHistory::tallies() const
