@@ -191,7 +191,9 @@ if pick_in "$work/utf8" "$work/utf8.png" && pick_in "$work/big5" "$work/big5.png
         "$(winpath "$classes")" || true
     check "the chooser's second class is 三年10班, and it opens that class" \
         same_picture "$work/other.png" "$work/chosen.png"
-    escape() { open_program "$work/empty" '^Tombolix$' "$@" && press Escape && wait_for_exit 20 "$pid"; }
+    # As in pick_in, the chooser takes the keyboard a moment after it shows under Wine 10.
+    escape() { open_program "$work/empty" '^Tombolix$' "$@" && sleep 1 && press Escape \
+        && wait_for_exit 20 "$pid"; }
     check "Esc in the chooser ends the program with status 0" escape "$(winpath "$classes")"
 else
     check "one-student classes pick" false
