@@ -201,7 +201,7 @@ row "  drawn first, then again" "$(field drawn_median_ms <"$work/benchmarks.txt"
     "$(field redrawn_median_ms <"$work/benchmarks.txt") ms" "-" "-" "-"
 paint_row "start-up, a 40,000-row history" history remember 1.1
 slowest_row "  a row appended to it, slowest" append 5
-slowest_row "  the class list opened on it, slowest" list 100
+slowest_row "  class list opened on it, slowest" list 100
 # pick_row METRIC NAME GOAL: the median pick of pick-NAME.txt against its nominal ticks.
 pick_row() { local file=$work/pick-$2.txt dev; dev=$(field median_dev_pct <"$file")
     row "$1" "$(field median_ms <"$file") ms" "$(field median_nominal_ms <"$file") ms" "${dev}%" \
